@@ -1,0 +1,85 @@
+#include "MeasuringContext.h"
+
+#include "Text.h"
+#include "platform/QtSurface.h"
+#include "platform/Rounding.h"
+
+namespace {
+MeasuringContext* g_active = nullptr;
+}
+
+MeasuringContext& ActiveContext()
+{
+    if (g_active)
+        return *g_active;
+    static SurfaceMeasuringContext builtIn;
+    return builtIn;
+}
+
+void SetActiveContext(MeasuringContext* ctx) { g_active = ctx; }
+
+ActiveContextGuard::ActiveContextGuard(MeasuringContext& ctx)
+    : previous_(g_active)
+{
+    g_active = &ctx;
+}
+
+ActiveContextGuard::~ActiveContextGuard() { g_active = previous_; }
+
+void ViewMapping::ApplyTo(pf::Surface& surface) const
+{
+    using pf::RoundHalfEven;
+    surface.setMapMode(pf::MapMode::Isotropic);
+    surface.setWindowOrg(RoundHalfEven(UnitsPerPixelX * HorzScrollPos / Zoom) - 100,
+                         RoundHalfEven(UnitsPerPixelY * VertScrollPos / Zoom) - 100);
+    surface.setWindowExt(RoundHalfEven(ClientWidth * UnitsPerPixelX / Zoom),
+                         RoundHalfEven(ClientHeight * UnitsPerPixelY / Zoom));
+    surface.setViewportOrg(0, 0);
+    surface.setViewportExt(ClientWidth, ClientHeight);
+}
+
+pf::Point ViewMapping::ClientToPage(int x, int y) const
+{
+    using pf::RoundHalfEven;
+    return pf::Point{RoundHalfEven(UnitsPerPixelX * (HorzScrollPos + x) / Zoom) - 100,
+                     RoundHalfEven(UnitsPerPixelY * (VertScrollPos + y) / Zoom) - 100};
+}
+
+SurfaceMeasuringContext::SurfaceMeasuringContext(pf::Surface& surface)
+    : surface_(&surface)
+{
+    Init();
+}
+
+SurfaceMeasuringContext::SurfaceMeasuringContext()
+    : SurfaceMeasuringContext(std::make_unique<pf::QtSurface>())
+{
+}
+
+SurfaceMeasuringContext::SurfaceMeasuringContext(std::unique_ptr<pf::Surface> owned)
+    : owned_(std::move(owned))
+    , surface_(owned_.get())
+{
+    Init();
+}
+
+void SurfaceMeasuringContext::Init()
+{
+    const pf::DeviceCaps caps = surface_->deviceCaps();
+    if (caps.horzRes > 0 && caps.vertRes > 0 && caps.horzSizeMM > 0 && caps.vertSizeMM > 0) {
+        View.UnitsPerPixelX = caps.horzSizeMM * 10.0 / caps.horzRes;
+        View.UnitsPerPixelY = caps.vertSizeMM * 10.0 / caps.vertRes;
+    }
+    SetBlockFont(DefaultFont());
+}
+
+SurfaceMeasuringContext::~SurfaceMeasuringContext() = default;
+
+void SurfaceMeasuringContext::SetBlockFont(const FontRec& font)
+{
+    blockFont_ = font;
+    pf::Surface& s = *surface_;
+    View.ApplyTo(s);
+    s.setFont(CanvasFont(font));
+    blockLineHeight_ = s.textExtent(QString(QChar(0xC4))).cy;
+}
