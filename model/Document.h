@@ -1,0 +1,83 @@
+#pragma once
+
+#include "FontRec.h"
+#include "MemoryStream.h"
+#include "ModelGlobals.h"
+#include "Sequence.h"
+#include "platform/Surface.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace pf {
+class RecordingSurface;
+}
+
+// One diagram with its page: the top-level sequence, the title, the comment,
+// their fonts, the outer frame and the scale on the sheet. The diagram window
+// owns one and adds the view and interaction state; export and tests use it
+// without any window.
+class TDocument {
+public:
+    TDocument();
+    ~TDocument();
+    TDocument(const TDocument&) = delete;
+    TDocument& operator=(const TDocument&) = delete;
+
+    std::unique_ptr<TStruktogramm> Struktogramm; // Left 300, Top 400 when new
+
+    QString FileDir;   // directory of the document's path, ending with a separator
+    QString FileName;  // file name without directory
+    bool HasFileName = false;
+
+    QString Title;            // at most 255 characters
+    QStringList Comment;      // comment lines under the title
+    FontRec TitleFont;        // "Arial" 14 pt bold
+    FontRec CommentFont;      // "Arial" 10 pt
+    FontRec BlockFont;        // "Arial" 10 pt: the font of every new element
+
+    Coord TitleHeight = 0;       // set by LayoutPage
+    Coord CommentLineHeight = 0; // set by LayoutPage
+    Coord DiagramLeft = 300;     // top-left corner of the outer frame on the sheet
+    Coord DiagramTop = 400;
+    Coord DiagramWidth = 0;      // size of the outer frame, set by LayoutPage
+    Coord DiagramHeight = 0;
+    Coord FrameWidth = 4;
+    bool FrameVisible = true;
+    Coord TitleLeft = 0;         // set by LayoutPage
+    Coord TitleTop = 0;
+    bool CenterHorz = false;
+    bool CenterVert = false;
+    double Scale = 1.0;          // size of the diagram on the sheet, 1.0 = 100 %
+
+    int PageWidthMM = 210;       // printable page of the current printer
+    int PageHeightMM = 297;
+
+    MemoryStream UndoStream;     // the undo snapshot; undo is possible while it holds data
+
+    bool IsModified() const { return Struktogramm->Modified; }
+
+    // Places title, comment lines and the diagram inside the outer frame and
+    // computes the frame's size; measures on the active context's canvas.
+    void LayoutPage();
+    // Applies the centring flags (needs the frame size of a layout), then lays out again.
+    void CenterOnSheet();
+    // The sheet with its grey border; clips everything after it to the sheet.
+    void DrawSheet(pf::Surface& surface) const;
+    // Title and comment lines on a surface in page units; leaves its font as found.
+    void DrawTitleAndComment(pf::Surface& surface) const;
+    // Frame, title, comment and diagram at the document's scale, as on the sheet.
+    void DrawPageContent(pf::Surface& surface);
+    // The page content at nominal size (scale 1.0) without selection marks, as
+    // a picture whose window is the outer frame rectangle. Deselects every
+    // element. frame, if given, receives that rectangle (the frame at scale
+    // 1.0; afterwards the layout is back at the document's scale).
+    std::unique_ptr<pf::RecordingSurface> RecordPicture(pf::Rect* frame = nullptr);
+
+private:
+    // The outer frame, if visible, with a pen of the given width.
+    void DrawFrame(pf::Surface& surface, Coord penWidth) const;
+    // The diagram with the drawing transform at the scale about the sequence's corner.
+    void DrawDiagram(pf::Surface& surface, double scale);
+};

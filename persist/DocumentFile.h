@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+#include <string>
+
+class TDocument;
+
+// A document that cannot be read or written. The message is German, for the user.
+class DocumentError : public std::exception {
+public:
+    explicit DocumentError(QString message)
+        : message_(std::move(message))
+        , utf8_(message_.toStdString())
+    {
+    }
+    const QString& Message() const { return message_; }
+    const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+    QString message_;
+    std::string utf8_;
+};
+
+// The document as the ".STR" file holds it. Clears the diagram's Modified flag.
+QByteArray WriteDocument(TDocument& doc);
+// Reads a whole document into doc. On failure throws DocumentError and leaves
+// doc as it was. Does not lay the diagram out.
+void ReadDocument(const QByteArray& bytes, TDocument& doc);
+
+// Reads the file, lays the diagram out and clears Modified; sets FileDir,
+// FileName and HasFileName.
+void LoadDocumentFile(const QString& path, TDocument& doc);
+// Writes through a temporary file that replaces the old one only once it is
+// complete; sets FileDir, FileName and HasFileName.
+void SaveDocumentFile(const QString& path, TDocument& doc);
