@@ -1,0 +1,90 @@
+#include "ChildSequences.h"
+
+#include "Blocks.h"
+
+#include <algorithm>
+
+std::unique_ptr<TStruktogramm> NewSequenceWithEmptyBlock(Coord left, Coord top, Coord width, Coord height)
+{
+    auto seq = std::make_unique<TStruktogramm>(left, top, width, height);
+    auto block = std::make_unique<TBlock>();
+    block->SetCoord(CoordLeft, left);
+    block->SetCoord(CoordTop, top);
+    block->SetCoord(CoordWidth, width);
+    block->SetCoord(CoordHeight, height);
+    seq->Append(std::move(block));
+    return seq;
+}
+
+void RefillIfEmpty(TStruktogramm& seq, Coord left, Coord top, Coord width)
+{
+    if (!seq.IsEmpty())
+        return;
+    auto block = std::make_unique<TBlock>();
+    block->SetCoord(CoordLeft, left);
+    block->SetCoord(CoordTop, top);
+    block->SetCoord(CoordWidth, width);
+    block->SetCoord(CoordHeight, block->TextHeight);
+    seq.Append(std::move(block));
+}
+
+SequenceNeeds MeasureNeeds(const TStruktogramm& seq, Coord minWidth)
+{
+    SequenceNeeds n{0, minWidth};
+    for (int i = 0; i < seq.Count(); ++i) {
+        n.height += seq.At(i).TextHeight;
+        n.width = std::max(n.width, seq.At(i).TextWidth);
+    }
+    return n;
+}
+
+void SetSelectedWithContent(TElement& owner, bool flag)
+{
+    owner.Selected = flag;
+    for (int c = 0; c < owner.ChildCount(); ++c) {
+        TStruktogramm& seq = owner.Child(c);
+        if (!flag) {
+            seq.DeselectAll();
+            continue;
+        }
+        for (int i = 0; i < seq.Count(); ++i)
+            seq.At(i).SetSelected(true);
+    }
+}
+
+bool FirstFormat(const TElement& owner, FormatRec& rec)
+{
+    if (owner.TElement::GetFormat(rec))
+        return true;
+    for (int c = 0; c < owner.ChildCount(); ++c)
+        if (owner.Child(c).GetFormat(rec))
+            return true;
+    return false;
+}
+
+void ApplyFormatWithContent(TElement& owner, const FormatRec& rec)
+{
+    owner.TElement::ApplyFormat(rec);
+    for (int c = 0; c < owner.ChildCount(); ++c)
+        owner.Child(c).ApplyFormat(rec);
+}
+
+TElement* ElementInChildren(TElement& owner, pf::Point p)
+{
+    for (int c = 0; c < owner.ChildCount(); ++c)
+        if (TElement* r = owner.Child(c).ElementAt(p))
+            return r;
+    return nullptr;
+}
+
+bool InsertRouted(TElement& owner, std::unique_ptr<TElement>& e, pf::Point p, std::uint8_t mode)
+{
+    TStruktogramm* target = nullptr;
+    if (!owner.RoutePoint(p, target))
+        return false;
+    if (target)
+        target->InsertElement(std::move(e), p, mode);
+    else
+        e.reset(); // the point reached no child sequence: nobody would own it
+    return true;
+}

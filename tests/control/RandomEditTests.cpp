@@ -1,0 +1,104 @@
+#include "ControlSupport.h"
+
+#include <random>
+#include <set>
+
+namespace {
+
+struct Tree {
+    int elements = 0;
+    std::set<const TStruktogramm*> sequences;
+
+    void Walk(const TStruktogramm& s)
+    {
+        sequences.insert(&s);
+        for (int i = 0; i < s.Count(); ++i) {
+            ++elements;
+            for (int k = 0; k < s.At(i).ChildCount(); ++k)
+                Walk(s.At(i).Child(k));
+        }
+    }
+};
+
+// Random insertions of every kind at random points, point and rectangle
+// selections, deletions, text and format changes on one growing, nested
+// diagram; after every step the whole layout must still tile exactly.
+TEST(RandomEdits, LayoutStaysExactThroughRandomEditing)
+{
+    TestContext t;
+    TStruktogramm top(300, 400, 0, 0);
+    std::mt19937 rng(1789);
+    auto below = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    auto point = [&] {
+        return pf::Point{top.Left - 60 + below(top.Width + 120), top.Top - 60 + below(top.Height + 120)};
+    };
+    auto text = [&] {
+        QStringList lines;
+        for (int n = below(3); n > 0; --n)
+            lines << QString(below(25), QChar('a' + below(26))) + (below(4) == 0 ? "\tx" : "");
+        return lines;
+    };
+
+    int inserted = 0, deleted = 0, nested = 0;
+    for (int step = 0; step < 3000; ++step) {
+        const int op = below(12);
+        bool checkSelection = false;
+        if (op < 5) {
+            const auto kind = static_cast<ElementKind>(2 + below(8));
+            auto e = CreateElement(kind);
+            if (auto* c = dynamic_cast<TCase*>(e.get())) {
+                c->CaseCount = static_cast<std::int16_t>(below(5)); // 0: as a damaged file may hold
+                c->HasOtherwise = below(2) == 0;
+            }
+            e->Lines = text();
+            top.InsertElement(std::move(e), point(), static_cast<std::uint8_t>(below(3)));
+            ++inserted;
+        } else if (op < 7) {
+            ResetSelectionGlobals();
+            top.SelectAt(point());
+            checkSelection = true;
+        } else if (op < 9) {
+            ResetSelectionGlobals();
+            const pf::Point a = point(), b = point();
+            top.SelectInRect({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+            checkSelection = true;
+            nested += RectSelectionNested;
+        } else if (op < 10) {
+            deleted += top.DeleteSelected();
+            ASSERT_EQ(SelectionOwner, nullptr);
+        } else if (op < 11) {
+            if (TElement* e = top.ElementAt(point())) {
+                e->Lines = text();
+                top.Layout();
+            }
+        } else {
+            FormatRec rec;
+            rec.Font = DefaultFont(static_cast<std::int16_t>(6 + below(20)));
+            top.ApplyFormat(rec);
+        }
+
+        Tree tree;
+        tree.Walk(top);
+        if (SelectionOwner) {
+            ASSERT_TRUE(tree.sequences.count(SelectionOwner)) << "step " << step;
+        }
+        ASSERT_EQ(LayoutChecker(checkSelection).Check(top), "") << "step " << step << ", op " << op;
+        Coord widest = 0;
+        for (int i = 0; i < top.Count(); ++i)
+            widest = std::max(widest, top.At(i).TextWidth);
+        ASSERT_EQ(top.Width, widest) << "step " << step;
+
+        // Keep the diagram small enough to stay cheap: drop what lies under a point.
+        if (tree.elements > 300) {
+            ResetSelectionGlobals();
+            top.SelectAt(point());
+            top.DeleteSelected();
+        }
+    }
+    // The run really exercised the paths it is meant to.
+    EXPECT_GT(inserted, 1000);
+    EXPECT_GT(deleted, 50);
+    EXPECT_GT(nested, 20);
+}
+
+} // namespace
