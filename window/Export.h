@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class TDocument;
+
+// Writing a diagram's page into a file of another format, without a window:
+// the page content (frame, title, comment and diagram) at its nominal size,
+// as the picture copy holds it. Needs a QGuiApplication (fonts).
+
+enum class ExportFormat { Svg, Pdf, Png, Str };
+
+inline constexpr int DefaultExportDpi = 300;
+inline constexpr int MinExportDpi = 1;
+inline constexpr int MaxExportDpi = 2400;
+// Larger images are refused rather than allocated.
+inline constexpr long long MaxExportPixels = 400LL * 1000 * 1000;
+
+// The format the file name's extension asks for (case-insensitive).
+std::optional<ExportFormat> ExportFormatOf(const QString& path);
+// The extensions ExportFormatOf knows, for messages: ".svg, .pdf, .png, .str".
+QString SupportedExportExtensions();
+
+// The outcome of an export; Message is German and says what went wrong.
+struct ExportResult {
+    bool Ok = true;
+    QString Message;
+
+    static ExportResult Success() { return {}; }
+    static ExportResult Failure(QString message) { return ExportResult{false, std::move(message)}; }
+};
+
+// A failure when out has no known extension or dpi is out of range; Ok otherwise.
+ExportResult CheckExportRequest(const QString& out, int dpi);
+
+// Opens the document file in, lays it out as the editor does and writes it
+// to out in the format of out's extension; dpi counts for ".png" only.
+ExportResult ExportDocument(const QString& in, const QString& out, int dpi = DefaultExportDpi);
+
+// Writes a document held in memory (".svg", ".pdf", ".png" or ".str").
+// Lays out the page first; deselects every element.
+ExportResult ExportPage(TDocument& doc, const QString& out, int dpi = DefaultExportDpi);
