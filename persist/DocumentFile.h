@@ -10,17 +10,31 @@ class TDocument;
 // A document that cannot be read or written. The message is German, for the user.
 class DocumentError : public std::exception {
 public:
-    explicit DocumentError(QString message)
+    // What was wrong, for callers that react to the kind of damage.
+    enum class Reason {
+        Io,            // the file could not be opened, read or written
+        EndOfFile,     // a record is cut off
+        UnknownClass,  // an element class tag outside 2 to 9
+        LongString,    // a string length outside 0 to 255
+        BadCount,      // a count that is negative or cannot fit in the rest of the data
+        TooDeep,       // child sequences nested deeper than MaxNestingDepth
+        BadScale,      // a scale that is not a finite positive number of sane size
+    };
+
+    explicit DocumentError(QString message, Reason reason = Reason::Io)
         : message_(std::move(message))
         , utf8_(message_.toStdString())
+        , reason_(reason)
     {
     }
     const QString& Message() const { return message_; }
+    Reason Why() const { return reason_; }
     const char* what() const noexcept override { return utf8_.c_str(); }
 
 private:
     QString message_;
     std::string utf8_;
+    Reason reason_;
 };
 
 // The document as the ".STR" file holds it. Clears the diagram's Modified flag.

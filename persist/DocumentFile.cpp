@@ -1,0 +1,193 @@
+#include "DocumentFile.h"
+
+#include "ByteReader.h"
+#include "ByteWriter.h"
+#include "ElementRecords.h"
+#include "model/Document.h"
+#include "model/ModelGlobals.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The diagram format dialog offers 5 % to 400 %.
+constexpr double kSmallestScale = 0.05;
+constexpr double kLargestScale = 4.0;
+// Beyond this a stored scale is nonsense rather than a slightly foreign value.
+constexpr double kAbsurdScale = 100.0;
+// No document comes near this size; a larger file is refused before it is read.
+constexpr qint64 kLargestFile = 64 * 1024 * 1024;
+
+// A scale that is not a finite number, not positive or above 100 (10,000 %)
+// refuses the file; any other value is brought into the range of the format
+// dialog, so a file from elsewhere with 450 % opens at 400 %.
+double CheckedScale(double stored)
+{
+    if (!std::isfinite(stored) || stored <= 0.0 || stored > kAbsurdScale)
+        throw DocumentError(QStringLiteral("Die Datei ist beschädigt: Der Maßstab ist ungültig."),
+                            DocumentError::Reason::BadScale);
+    return std::clamp(stored, kSmallestScale, kLargestScale);
+}
+
+// Everything the file holds, read before any of it reaches the document.
+struct StoredPage {
+    Coord DiagramLeft = 0, DiagramTop = 0, DiagramWidth = 0, DiagramHeight = 0;
+    Coord TitleLeft = 0, TitleTop = 0;
+    bool CenterHorz = false, CenterVert = false;
+    double Scale = 1.0;
+    QString Title;
+    FontRec TitleFont;
+    QStringList Comment;
+    FontRec CommentFont;
+    std::unique_ptr<TStruktogramm> Struktogramm;
+};
+
+StoredPage ReadPage(const QByteArray& bytes)
+{
+    ByteReader r(bytes);
+    StoredPage p;
+    p.DiagramLeft = r.Int16();
+    p.DiagramTop = r.Int16();
+    p.DiagramWidth = r.Int16();
+    p.DiagramHeight = r.Int16();
+    p.TitleLeft = r.Int16();
+    p.TitleTop = r.Int16();
+    p.CenterHorz = r.Bool();
+    p.CenterVert = r.Bool();
+    p.Scale = CheckedScale(r.Extended());
+    p.Title = r.CountedString();
+    p.TitleFont = r.Font();
+    const int lines = r.Count(2);
+    p.Comment.reserve(lines);
+    for (int i = 0; i < lines; ++i)
+        p.Comment.append(r.CountedString());
+    p.CommentFont = r.Font();
+    p.Struktogramm = LoadSequence(r, 0);
+    return p; // bytes after the diagram are ignored
+}
+
+QString NativePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+QString DirectoryOf(const QFileInfo& info)
+{
+    QString dir = info.absolutePath();
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir;
+}
+
+void SetPath(TDocument& doc, const QString& path)
+{
+    const QFileInfo info(path);
+    doc.FileDir = DirectoryOf(info);
+    doc.FileName = info.fileName();
+    doc.HasFileName = true;
+}
+
+[[noreturn]] void CannotWrite(const QString& path, const QString& why)
+{
+    throw DocumentError(
+        QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(NativePath(path), why));
+}
+
+} // namespace
+
+QByteArray WriteDocument(TDocument& doc)
+{
+    ByteWriter w;
+    w.Coord16(doc.DiagramLeft);
+    w.Coord16(doc.DiagramTop);
+    w.Coord16(doc.DiagramWidth);
+    w.Coord16(doc.DiagramHeight);
+    w.Coord16(doc.TitleLeft);
+    w.Coord16(doc.TitleTop);
+    w.Bool(doc.CenterHorz);
+    w.Bool(doc.CenterVert);
+    w.Extended(doc.Scale);
+    w.CountedString(doc.Title);
+    w.Font(doc.TitleFont);
+    w.Count(doc.Comment.size());
+    for (const QString& line : doc.Comment)
+        w.CountedString(line);
+    w.Font(doc.CommentFont);
+    StoreSequence(w, *doc.Struktogramm);
+    doc.Struktogramm->Modified = false;
+    return w.Data();
+}
+
+void ReadDocument(const QByteArray& bytes, TDocument& doc)
+{
+    StoredPage p = ReadPage(bytes);
+    doc.DiagramLeft = p.DiagramLeft;
+    doc.DiagramTop = p.DiagramTop;
+    doc.DiagramWidth = p.DiagramWidth;
+    doc.DiagramHeight = p.DiagramHeight;
+    doc.TitleLeft = p.TitleLeft;
+    doc.TitleTop = p.TitleTop;
+    doc.CenterHorz = p.CenterHorz;
+    doc.CenterVert = p.CenterVert;
+    doc.Scale = p.Scale;
+    doc.Title = std::move(p.Title);
+    doc.TitleFont = p.TitleFont;
+    doc.Comment = std::move(p.Comment);
+    doc.CommentFont = p.CommentFont;
+    doc.Struktogramm = std::move(p.Struktogramm);
+    SelectionOwner = nullptr; // it may have pointed into the sequence just replaced
+}
+
+void LoadDocumentFile(const QString& path, TDocument& doc)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DocumentError(QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2")
+                                .arg(NativePath(path), file.errorString()));
+    if (file.size() > kLargestFile)
+        throw DocumentError(QStringLiteral("Die Datei %1 ist zu groß für ein Struktogramm.").arg(NativePath(path)),
+                            DocumentError::Reason::BadCount);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw DocumentError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
+                                .arg(NativePath(path), file.errorString()));
+    try {
+        ReadDocument(bytes, doc);
+    } catch (const DocumentError& e) {
+        throw DocumentError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(NativePath(path), e.Message()),
+                            e.Why());
+    }
+    doc.Struktogramm->Layout();
+    doc.Struktogramm->Modified = false;
+    SetPath(doc, path);
+}
+
+void SaveDocumentFile(const QString& path, TDocument& doc)
+{
+    const bool wasModified = doc.Struktogramm->Modified;
+    QByteArray bytes;
+    try {
+        bytes = WriteDocument(doc);
+    } catch (const DocumentError& e) {
+        CannotWrite(path, e.Message());
+    }
+    // WriteDocument cleared Modified; it stays cleared only once the file is complete.
+    doc.Struktogramm->Modified = wasModified;
+
+    // The old file is replaced only by a completely written new one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        CannotWrite(path, file.errorString());
+    // commit() flushes too, but (Qt 6.4) ignores a failing flush and then puts
+    // the cut-off file in place of the old one: flush first and check.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        CannotWrite(path, why);
+    }
+    if (!file.commit())
+        CannotWrite(path, file.errorString());
+    doc.Struktogramm->Modified = false;
+    SetPath(doc, path);
+}

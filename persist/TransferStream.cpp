@@ -1,0 +1,250 @@
+#include "TransferStream.h"
+
+#include "ByteReader.h"
+#include "ByteWriter.h"
+#include "CompoundParts.h"
+#include "ElementRecords.h"
+#include "FieldLimits.h"
+#include "model/Cp1252.h"
+#include "model/Document.h"
+#include "model/ModelGlobals.h"
+#include "model/Sequence.h"
+
+#include <vector>
+
+namespace {
+
+using ElementList = std::vector<std::unique_ptr<TElement>>;
+
+// A sequence in stream form is at least its end mark.
+constexpr qsizetype kEmptyStreamSequenceBytes = 2;
+// The undo snapshot's title: a length byte and 255 character bytes.
+constexpr qsizetype kTitleFieldBytes = 1 + MaxStringLength;
+
+void WriteSequence(ByteWriter& w, const TStruktogramm& s);
+
+void WriteElement(ByteWriter& w, const TElement& e)
+{
+    w.Count(e.Lines.size());
+    for (const QString& line : e.Lines)
+        w.CountedString(line);
+    w.Font(e.Font);
+    w.Int16(e.ContentLineWidth);
+    w.Int16(e.BorderLineWidth);
+    w.Byte(e.HAlign);
+    w.Byte(e.VAlign);
+    StoreCompoundParts(w, e, [&w](const TStruktogramm* child) {
+        if (child)
+            WriteSequence(w, *child);
+        else
+            w.Int16(StreamEndMark);
+    });
+}
+
+void WriteSequence(ByteWriter& w, const TStruktogramm& s)
+{
+    int i = 0;
+    if (CopySelectedOnly)
+        while (i < s.Count() && !s.At(i).Selected)
+            ++i;
+    for (; i < s.Count() && (s.At(i).Selected || !CopySelectedOnly); ++i) {
+        w.UInt32(ClassIdentity(s.At(i).Kind()));
+        WriteElement(w, s.At(i));
+    }
+    w.Int16(StreamEndMark);
+}
+
+ElementList ReadSequence(ByteReader& r, int depth);
+
+std::unique_ptr<TElement> ReadElement(ByteReader& r, std::uint32_t identity, int depth)
+{
+    std::unique_ptr<TElement> e = CreateElementForTag(identity);
+    const int lines = r.Count(2);
+    e->Lines.reserve(lines);
+    for (int i = 0; i < lines; ++i)
+        e->Lines.append(r.CountedString());
+    e->SetFont(r.Font());
+    e->ContentLineWidth = r.Int16();
+    e->BorderLineWidth = r.Int16();
+    e->HAlign = r.Byte();
+    e->VAlign = r.Byte();
+    LoadCompoundParts(
+        r, *e,
+        [&r, depth] {
+            auto child = std::make_unique<TStruktogramm>();
+            for (auto& c : ReadSequence(r, depth + 1))
+                child->Append(std::move(c));
+            return child;
+        },
+        kEmptyStreamSequenceBytes);
+    return e;
+}
+
+// The elements up to the end mark; depth counts the compound elements around them.
+ElementList ReadSequence(ByteReader& r, int depth)
+{
+    CheckNestingDepth(depth);
+    ElementList out;
+    while (r.PeekInt16() != StreamEndMark) {
+        const std::uint32_t identity = r.UInt32();
+        out.push_back(ReadElement(r, identity, depth));
+    }
+    r.Skip(2);
+    return out;
+}
+
+void Append(MemoryStream& stream, const ByteWriter& w) { stream.Write(w.Data().constData(), w.Data().size()); }
+
+void WriteTitleField(ByteWriter& w, const QString& title)
+{
+    QByteArray field = ToCp1252(title).left(MaxStringLength);
+    const auto length = static_cast<std::uint8_t>(field.size());
+    field.prepend(static_cast<char>(length));
+    field.resize(kTitleFieldBytes, '\0');
+    w.Bytes(field.constData(), field.size());
+}
+
+QString ReadTitleField(ByteReader& r)
+{
+    const std::uint8_t* field = r.Take(kTitleFieldBytes);
+    return FromCp1252(reinterpret_cast<const char*>(field + 1), field[0]);
+}
+
+} // namespace
+
+std::uint32_t ClassIdentity(ElementKind kind) { return static_cast<std::uint32_t>(kind); }
+
+void StoreToStream(const TElement& e, MemoryStream& stream)
+{
+    ByteWriter w;
+    WriteElement(w, e);
+    Append(stream, w);
+}
+
+std::unique_ptr<TElement> LoadFromStream(std::uint32_t classIdentity, MemoryStream& stream)
+{
+    ByteReader r(stream.Data(), stream.Position());
+    std::unique_ptr<TElement> e = ReadElement(r, classIdentity, 0);
+    stream.Seek(r.Position());
+    return e;
+}
+
+void CopyToStream(const TStruktogramm& s, MemoryStream& stream)
+{
+    ByteWriter w;
+    WriteSequence(w, s);
+    Append(stream, w);
+}
+
+void CutToStream(TStruktogramm& s, MemoryStream& stream)
+{
+    CopyToStream(s, stream);
+    s.DeleteSelected();
+}
+
+bool PasteFromStream(TStruktogramm& s, MemoryStream& stream, pf::Point p, std::uint8_t mode)
+{
+    int index = 0;
+    if (!s.IsEmpty() && p.y > s.At(0).Top) {
+        // The last element starting above p: a point on the border between
+        // two elements belongs to the upper one.
+        index = s.Count() - 1;
+        while (s.At(index).Top >= p.y)
+            --index;
+        TStruktogramm* target = nullptr;
+        if (s.At(index).RoutePoint(p, target)) {
+            if (target)
+                PasteFromStream(*target, stream, p, mode);
+            return true;
+        }
+        if (mode == 1)
+            ++index;
+    }
+    ByteReader r(stream.Data(), stream.Position());
+    ElementList pasted = ReadSequence(r, 0);
+    stream.Seek(r.Position());
+    for (auto& e : pasted)
+        s.Insert(index++, std::move(e));
+    return false;
+}
+
+bool CopySelection(TStruktogramm* selectionSequence, MemoryStream& transfer)
+{
+    if (!selectionSequence)
+        return false;
+    transfer.Clear();
+    CopySelectedOnly = true;
+    CopyToStream(*selectionSequence, transfer);
+    return true;
+}
+
+bool CutSelection(TDocument& doc, TStruktogramm* selectionSequence, MemoryStream& transfer)
+{
+    if (!selectionSequence)
+        return false;
+    TakeUndoSnapshot(doc);
+    transfer.Clear();
+    CopySelectedOnly = true;
+    CutToStream(*selectionSequence, transfer);
+    doc.Struktogramm->Layout();
+    return true;
+}
+
+bool PasteTransfer(TDocument& doc, MemoryStream& transfer, pf::Point p, std::uint8_t mode)
+{
+    if (transfer.IsEmpty())
+        return false;
+    TakeUndoSnapshot(doc);
+    transfer.Seek(0);
+    PasteFromStream(*doc.Struktogramm, transfer, p, mode);
+    doc.Struktogramm->Layout();
+    return true;
+}
+
+void TakeUndoSnapshot(TDocument& doc)
+{
+    ByteWriter w;
+    w.Coord16(doc.TitleLeft);
+    w.Coord16(doc.TitleTop);
+    w.Font(doc.CommentFont); // the comment font first, unlike the document file
+    w.Font(doc.TitleFont);
+    WriteTitleField(w, doc.Title);
+    w.Count(doc.Comment.size());
+    for (const QString& line : doc.Comment)
+        w.CountedString(line);
+    CopySelectedOnly = false;
+    WriteSequence(w, *doc.Struktogramm);
+    doc.UndoStream.Clear();
+    Append(doc.UndoStream, w);
+}
+
+bool RestoreUndoSnapshot(TDocument& doc)
+{
+    if (doc.UndoStream.IsEmpty())
+        return false;
+    ByteReader r(doc.UndoStream.Data());
+    const Coord titleLeft = r.Int16();
+    const Coord titleTop = r.Int16();
+    const FontRec commentFont = r.Font();
+    const FontRec titleFont = r.Font();
+    QString title = ReadTitleField(r);
+    QStringList comment;
+    const int lines = r.Count(2);
+    comment.reserve(lines);
+    for (int i = 0; i < lines; ++i)
+        comment.append(r.CountedString());
+    // The page layout moves the sequence to its place at the next paint.
+    auto diagram = std::make_unique<TStruktogramm>(titleLeft, titleTop, 0, 0);
+    for (auto& e : ReadSequence(r, 0))
+        diagram->Append(std::move(e));
+
+    doc.Struktogramm = std::move(diagram);
+    doc.CommentFont = commentFont;
+    doc.TitleFont = titleFont;
+    doc.Title = std::move(title);
+    doc.Comment = std::move(comment);
+    doc.UndoStream.Clear(); // once per snapshot; there is no redo
+    SelectionOwner = nullptr;
+    doc.Struktogramm->Layout();
+    return true;
+}

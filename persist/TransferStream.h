@@ -1,0 +1,70 @@
+#pragma once
+
+#include "model/Element.h"
+#include "model/MemoryStream.h"
+#include "platform/Geometry.h"
+
+#include <cstdint>
+#include <memory>
+
+class TDocument;
+class TStruktogramm;
+
+// The in-program clipboard for elements and the undo snapshot. A sequence in
+// stream form is, for each element, its 4-byte class identity and its stream
+// record, closed by StreamEndMark. The class identity is the element's class
+// tag as a little-endian 32-bit value, so its first 16-bit word is never 0.
+// An element stream record is the text lines, the font, both line widths and
+// both alignments, then what a compound class adds (its child sequences in
+// stream form, for a case with HasOtherwise, the count and the labels).
+//
+// Streams are read with the same checks as files; a damaged stream throws
+// DocumentError and nothing of it is pasted.
+
+inline constexpr std::int16_t StreamEndMark = 0;
+
+std::uint32_t ClassIdentity(ElementKind kind);
+
+// The element's stream record (without class identity).
+void StoreToStream(const TElement& e, MemoryStream& stream);
+// An element of the class with this identity, made by its constructor and
+// filled from the stream record at the stream's position; coordinates stay 0
+// and Selected false until the next layout. No InitContent.
+std::unique_ptr<TElement> LoadFromStream(std::uint32_t classIdentity, MemoryStream& stream);
+
+// Writes the first unbroken run of selected elements (or, with
+// CopySelectedOnly false, every element) and the end mark at the stream's position.
+void CopyToStream(const TStruktogramm& s, MemoryStream& stream);
+// CopyToStream, then the sequence's DeleteSelected.
+void CutToStream(TStruktogramm& s, MemoryStream& stream);
+// Pastes the sequence in stream form at the stream's position into s at p;
+// mode 1 puts it after the element under p, any other mode before it. An
+// element that routes p into one of its child sequences gets the paste there
+// (true is returned; when p reaches no child nothing is pasted). Never
+// replaces an empty placeholder block. Does not lay out.
+bool PasteFromStream(TStruktogramm& s, MemoryStream& stream, pf::Point p, std::uint8_t mode);
+
+// The diagram window's copy: with a selection in selectionSequence, the
+// transfer stream gets the selected elements (CopySelectedOnly becomes true).
+// Returns whether there was anything to copy; without, the stream keeps its content.
+bool CopySelection(TStruktogramm* selectionSequence, MemoryStream& transfer);
+// The window's cut: snapshot for undo, the selected elements into the
+// transfer stream and out of the diagram, layout. Returns whether anything
+// was cut; the caller then clears its selection and repaints.
+bool CutSelection(TDocument& doc, TStruktogramm* selectionSequence, MemoryStream& transfer);
+// The paste that ends paste mode: when the transfer stream holds data, snapshot
+// for undo, paste the stream from its start at p (unscaled diagram units) and
+// lay the diagram out. The stream keeps its content. Returns whether it pasted.
+bool PasteTransfer(TDocument& doc, MemoryStream& transfer, pf::Point p, std::uint8_t mode);
+
+// Before every change of the diagram: the document's UndoStream gets
+// TitleLeft, TitleTop, CommentFont, TitleFont, the title as a 256-byte field,
+// the comment lines and every element of the diagram in stream form.
+// Leaves CopySelectedOnly false.
+void TakeUndoSnapshot(TDocument& doc);
+// Undo: brings back title, comment, their fonts and the diagram of the
+// snapshot (not the diagram's position, scale or frame), with nothing
+// selected, lays it out and empties the UndoStream, so undo works once.
+// Returns false (and changes nothing) when there is no snapshot. The caller
+// clears its selection, repaints and updates the undo command.
+bool RestoreUndoSnapshot(TDocument& doc);

@@ -1,0 +1,212 @@
+#include "PersistSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using Reason = DocumentError::Reason;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray Patched(QByteArray b, qsizetype at, const QByteArray& with)
+{
+    b.replace(at, with.size(), with);
+    return b;
+}
+
+// A loop nested `depth` levels deep, each holding the next.
+std::unique_ptr<TElement> NestedLoops(int depth)
+{
+    auto loop = std::make_unique<TWhile>();
+    loop->Body = std::make_unique<TStruktogramm>();
+    if (depth > 1)
+        loop->Body->Append(NestedLoops(depth - 1));
+    return loop;
+}
+
+struct Damage : ::testing::Test {
+    TestContext t;
+    TDocument target; // what a refused file must leave alone
+
+    void SetUp() override
+    {
+        target.Title = "vorher";
+        target.DiagramLeft = 123;
+        AppendElement(*target.Struktogramm, ElementKind::Block, {"bleibt"});
+    }
+
+    void ExpectRefused(const QByteArray& bytes, std::initializer_list<Reason> reasons)
+    {
+        const TStruktogramm* before = target.Struktogramm.get();
+        try {
+            ReadDocument(bytes, target);
+            ADD_FAILURE() << "accepted";
+        } catch (const DocumentError& e) {
+            EXPECT_NE(std::find(reasons.begin(), reasons.end(), e.Why()), reasons.end()) << e.what();
+            EXPECT_FALSE(e.Message().isEmpty());
+        }
+        EXPECT_EQ(target.Struktogramm.get(), before);
+        EXPECT_EQ(target.Title, "vorher");
+        EXPECT_EQ(target.DiagramLeft, 123);
+    }
+};
+
+TEST_F(Damage, EveryCutOffFileIsRefused)
+{
+    TDocument fixture;
+    BuildFixture(fixture);
+    const QByteArray file = WriteDocument(fixture);
+    for (qsizetype n = 0; n < file.size(); ++n) {
+        SCOPED_TRACE(n);
+        ExpectRefused(file.left(n), {Reason::EndOfFile, Reason::BadCount});
+        if (HasFailure())
+            break;
+    }
+    try {
+        ReadDocument(file.left(100), target);
+    } catch (const DocumentError& e) {
+        EXPECT_EQ(e.Message(), "Lesen nach Dateiende (EOF)");
+    }
+}
+
+TEST_F(Damage, EachKindOfDamageHasItsError)
+{
+    // A block with the line "ab", then a case; the offsets of their fields:
+    TDocument source;
+    AppendElement(*source.Struktogramm, ElementKind::Block, {"ab"});
+    AppendElement(*source.Struktogramm, ElementKind::Case);
+    const QByteArray file = WriteDocument(source);
+    constexpr qsizetype scale = 14, title = 24, commentCount = 285, elementCount = 546;
+    constexpr qsizetype blockTag = 556, lineCount = 840, lineLength = 842, caseCount = 1133;
+    ASSERT_EQ(file[blockTag], 2);
+    ASSERT_EQ(file[846], 7);
+    ASSERT_EQ(ReadLe16(file, caseCount), 3);
+
+    const QByteArray nan = Bytes({0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x7F});
+    const QByteArray inf = Bytes({0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F});
+    const QByteArray minusOne = Bytes({0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0xBF});
+    const QByteArray huge = Bytes({0, 0, 0, 0, 0, 0, 0, 0x80, 0x10, 0x40}); // 131072
+    struct Case {
+        const char* what;
+        qsizetype at;
+        QByteArray bytes;
+        Reason why;
+    };
+    const Case cases[] = {
+        {"class tag 1", blockTag, Bytes({1}), Reason::UnknownClass},
+        {"class tag 10", blockTag, Bytes({10}), Reason::UnknownClass},
+        {"title of 256 characters", title, Le16(256), Reason::LongString},
+        {"line of negative length", lineLength, Le16(-1), Reason::LongString},
+        {"comment lines beyond the end", commentCount, Le16(30000), Reason::BadCount},
+        {"negative comment line count", commentCount, Le16(-1), Reason::BadCount},
+        {"elements beyond the end", elementCount, Le16(8), Reason::BadCount},
+        {"negative element count", elementCount, Le16(-2), Reason::BadCount},
+        {"negative line count", lineCount, Le16(-5), Reason::BadCount},
+        {"case branches beyond the end", caseCount, Le16(200), Reason::BadCount},
+        {"scale NaN", scale, nan, Reason::BadScale},
+        {"scale infinite", scale, inf, Reason::BadScale},
+        {"scale zero", scale, QByteArray(10, '\0'), Reason::BadScale},
+        {"scale negative", scale, minusOne, Reason::BadScale},
+        {"scale absurd", scale, huge, Reason::BadScale},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectRefused(Patched(file, c.at, c.bytes), {c.why});
+    }
+}
+
+TEST_F(Damage, NestingDeeperThanAHundredLevelsIsRefused)
+{
+    for (int depth : {100, 101}) {
+        SCOPED_TRACE(depth);
+        TDocument source;
+        source.Struktogramm->Append(NestedLoops(depth));
+        const QByteArray file = WriteDocument(source);
+        if (depth == 100) {
+            TDocument deep;
+            ReadDocument(file, deep);
+            deep.Struktogramm->Layout();
+            EXPECT_GT(deep.Struktogramm->Height, 0);
+        } else {
+            ExpectRefused(file, {Reason::TooDeep});
+        }
+    }
+}
+
+struct FailedSave : ::testing::Test {
+    TestContext t;
+    QTemporaryDir dir;
+    QString path;
+    QByteArray old;
+    TDocument doc;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("ALT.STR");
+        TDocument previous;
+        previous.Title = "alte Fassung";
+        old = WriteDocument(previous);
+        WriteAll(path, old);
+        BuildFixture(doc);
+        doc.Struktogramm->Modified = true;
+    }
+
+    void ExpectOldFileIntact()
+    {
+        EXPECT_EQ(ReadAll(path), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ALT.STR"}) << "no temporary file left";
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_FALSE(doc.HasFileName);
+    }
+};
+
+TEST_F(FailedSave, WriteFailingPartWayKeepsTheOldFile)
+{
+    // Files may grow to 1000 bytes only: the new document is far larger.
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 1000;
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString message;
+    try {
+        SaveDocumentFile(path, doc);
+    } catch (const DocumentError& e) {
+        message = e.Message();
+    }
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_TRUE(message.startsWith("Die Datei ") && message.contains("ALT.STR kann nicht geschrieben werden: "))
+        << message.toStdString();
+    ExpectOldFileIntact();
+}
+
+TEST_F(FailedSave, DocumentThatCannotBeStoredKeepsTheOldFile)
+{
+    for (int i = 0; i < 40000; ++i)
+        doc.Comment.append("x");
+    EXPECT_THROW(SaveDocumentFile(path, doc), DocumentError);
+    ExpectOldFileIntact();
+}
+
+} // namespace
