@@ -161,15 +161,17 @@ void TDocument::DrawDiagram(pf::Surface& surface, double scale)
 
 void TDocument::DrawPageContent(pf::Surface& surface)
 {
+    // The surface's pen, brush and font are given back as they were.
+    const pf::Pen pen = surface.pen();
+    const pf::Brush brush = surface.brush();
+    const pf::FontRequest font = surface.font();
+
     surface.setBackgroundTransparent(true);
     DrawFrame(surface, RoundHalfEven(FrameWidth * Scale));
     DrawTitleAndComment(surface);
 
-    // The elements set their own pens, brushes and fonts; start them from a
-    // known state and give the surface back as it was.
-    const pf::Pen pen = surface.pen();
-    const pf::Brush brush = surface.brush();
-    const pf::FontRequest font = surface.font();
+    // The elements set their own pens, brushes and fonts; they start from a
+    // known state.
     surface.setPen(pf::Pen{pf::PenStyle::Solid, 4, pf::Black});
     surface.setBrush(pf::Brush::SolidOf(pf::Black));
     pf::FontRequest start;
