@@ -47,7 +47,7 @@ void TCase::CalcSize()
     Coord total = 0;
     for (std::size_t i = 0; i < Branches.size(); ++i) {
         TStruktogramm& column = *Branches[i];
-        column.SetCoord(CoordTop, Top + HeadHeight);
+        PlaceChild(column, CoordTop, Top + HeadHeight);
         column.Layout();
 
         // Measured in whatever font the canvas holds now: the one the last
@@ -60,10 +60,10 @@ void TCase::CalcSize()
         const SequenceNeeds needs = MeasureNeeds(column, w);
         TextHeight = std::max(TextHeight, HeadHeight + needs.height);
 
-        column.SetCoord(CoordWidth, needs.width);
+        PlaceChild(column, CoordWidth, needs.width);
         total += needs.width;
         const Coord left = i == 0 ? Left : Branches[i - 1]->Left + Branches[i - 1]->Width;
-        column.SetCoord(CoordLeft, left);
+        PlaceChild(column, CoordLeft, left);
     }
     SetCoord(CoordHeight, TextHeight);
     TextWidth = std::max(TextWidth, total);
@@ -76,14 +76,14 @@ void TCase::SetCoord(int which, Coord v)
         case CoordLeft: {
             Coord x = v;
             for (auto& column : Branches) {
-                column->SetCoord(CoordLeft, x);
+                PlaceChild(*column, CoordLeft, x);
                 x = column->Left + column->Width;
             }
             break;
         }
         case CoordTop:
             for (auto& column : Branches)
-                column->SetCoord(CoordTop, v + HeadHeight);
+                PlaceChild(*column, CoordTop, v + HeadHeight);
             break;
         case CoordHeight:
             for (auto& column : Branches)
@@ -100,12 +100,12 @@ void TCase::SetCoord(int which, Coord v)
             Coord acc = 0;
             for (Coord i = 0; i + 1 < n; ++i) {
                 TStruktogramm& column = *Branches[static_cast<std::size_t>(i)];
-                column.SetCoord(CoordWidth, column.Width + share);
-                column.SetCoord(CoordLeft, Left + acc);
+                PlaceChild(column, CoordWidth, column.Width + share);
+                PlaceChild(column, CoordLeft, Left + acc);
                 acc += column.Width;
             }
-            Branches.back()->SetCoord(CoordLeft, Left + acc);
-            Branches.back()->SetCoord(CoordWidth, v - acc);
+            PlaceChild(*Branches.back(), CoordLeft, Left + acc);
+            PlaceChild(*Branches.back(), CoordWidth, v - acc);
             break;
         }
         default: break;

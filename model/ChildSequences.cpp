@@ -4,6 +4,13 @@
 
 #include <algorithm>
 
+void PlaceChild(TStruktogramm& seq, int which, Coord v)
+{
+    const Coord current = which == CoordLeft ? seq.Left : which == CoordTop ? seq.Top : seq.Width;
+    if (current != v)
+        seq.SetCoord(which, v);
+}
+
 std::unique_ptr<TStruktogramm> NewSequenceWithEmptyBlock(Coord left, Coord top, Coord width, Coord height)
 {
     auto seq = std::make_unique<TStruktogramm>(left, top, width, height);

@@ -38,19 +38,19 @@ void TIf::CalcSize()
     TElement::CalcSize();
     HeadHeight = TextHeight + LineHeight;
 
-    YesBranch->SetCoord(CoordTop, Top + HeadHeight);
+    PlaceChild(*YesBranch, CoordTop, Top + HeadHeight);
     YesBranch->Layout();
     const SequenceNeeds left = MeasureNeeds(*YesBranch, kMinBranchWidth);
-    NoBranch->SetCoord(CoordTop, Top + HeadHeight);
+    PlaceChild(*NoBranch, CoordTop, Top + HeadHeight);
     NoBranch->Layout();
     const SequenceNeeds right = MeasureNeeds(*NoBranch, kMinBranchWidth);
 
     const Coord textWidth = TextWidth;
     TextHeight = HeadHeight + std::max(left.height, right.height);
     SetCoord(CoordHeight, TextHeight);
-    YesBranch->SetCoord(CoordWidth, left.width);
-    NoBranch->SetCoord(CoordLeft, YesBranch->Left + YesBranch->Width);
-    NoBranch->SetCoord(CoordWidth, right.width);
+    PlaceChild(*YesBranch, CoordWidth, left.width);
+    PlaceChild(*NoBranch, CoordLeft, YesBranch->Left + YesBranch->Width);
+    PlaceChild(*NoBranch, CoordWidth, right.width);
 
     TextWidth = std::max(2 * textWidth, left.width + right.width);
 }
@@ -60,12 +60,12 @@ void TIf::SetCoord(int which, Coord v)
     if (YesBranch && NoBranch) {
         switch (which) {
         case CoordLeft:
-            YesBranch->SetCoord(CoordLeft, v);
-            NoBranch->SetCoord(CoordLeft, YesBranch->Left + YesBranch->Width);
+            PlaceChild(*YesBranch, CoordLeft, v);
+            PlaceChild(*NoBranch, CoordLeft, YesBranch->Left + YesBranch->Width);
             break;
         case CoordTop:
-            YesBranch->SetCoord(CoordTop, v + HeadHeight);
-            NoBranch->SetCoord(CoordTop, v + HeadHeight);
+            PlaceChild(*YesBranch, CoordTop, v + HeadHeight);
+            PlaceChild(*NoBranch, CoordTop, v + HeadHeight);
             break;
         case CoordHeight:
             YesBranch->SetCoord(CoordHeight, v - HeadHeight);
@@ -76,9 +76,9 @@ void TIf::SetCoord(int which, Coord v)
             // width leaves the branches as they are.
             const Coord surplus = v - YesBranch->Width - NoBranch->Width;
             if (surplus > 0) {
-                YesBranch->SetCoord(CoordWidth, YesBranch->Width + surplus / 2);
-                NoBranch->SetCoord(CoordLeft, YesBranch->Left + YesBranch->Width);
-                NoBranch->SetCoord(CoordWidth, v - YesBranch->Width);
+                PlaceChild(*YesBranch, CoordWidth, YesBranch->Width + surplus / 2);
+                PlaceChild(*NoBranch, CoordLeft, YesBranch->Left + YesBranch->Width);
+                PlaceChild(*NoBranch, CoordWidth, v - YesBranch->Width);
             }
             break;
         }

@@ -57,7 +57,7 @@ void TLoop::CalcSize()
     // at once; the others leave the body's top to the enclosing layout's
     // SetCoord(top), which follows every CalcSize.
     if (shape_.HeadBand && !shape_.FootBand)
-        Body->SetCoord(CoordTop, Top + BandHeight);
+        PlaceChild(*Body, CoordTop, Top + BandHeight);
     Body->Layout();
     const SequenceNeeds body = MeasureNeeds(*Body, 2 * TextMarginX);
     TextHeight = body.height + Bands() * BandHeight;
@@ -68,9 +68,9 @@ void TLoop::SetCoord(int which, Coord v)
 {
     if (Body) {
         switch (which) {
-        case CoordLeft: Body->SetCoord(CoordLeft, v + kBar); break;
-        case CoordTop: Body->SetCoord(CoordTop, v + BandTop()); break;
-        case CoordWidth: Body->SetCoord(CoordWidth, v - kBar); break;
+        case CoordLeft: PlaceChild(*Body, CoordLeft, v + kBar); break;
+        case CoordTop: PlaceChild(*Body, CoordTop, v + BandTop()); break;
+        case CoordWidth: PlaceChild(*Body, CoordWidth, v - kBar); break;
         case CoordHeight: Body->SetCoord(CoordHeight, v - Bands() * BandHeight); break;
         default: break;
         }

@@ -20,6 +20,65 @@ struct Tree {
     }
 };
 
+std::unique_ptr<TStruktogramm> CopySequence(const TStruktogramm& s);
+
+// A copy of the content only, its children built as a file would give them:
+// no geometry at all.
+std::unique_ptr<TElement> CopyContent(const TElement& src)
+{
+    auto e = CreateElement(src.Kind());
+    e->Lines = src.Lines;
+    e->Font = src.Font;
+    e->LineHeight = src.LineHeight;
+    if (auto* d = dynamic_cast<TIf*>(e.get())) {
+        const auto& from = static_cast<const TIf&>(src);
+        d->YesBranch = CopySequence(*from.YesBranch);
+        d->NoBranch = CopySequence(*from.NoBranch);
+    } else if (auto* l = dynamic_cast<TLoop*>(e.get())) {
+        l->Body = CopySequence(*static_cast<const TLoop&>(src).Body);
+    } else if (auto* c = dynamic_cast<TCase*>(e.get())) {
+        const auto& from = static_cast<const TCase&>(src);
+        c->HasOtherwise = from.HasOtherwise;
+        c->CaseCount = from.CaseCount;
+        c->Labels = from.Labels;
+        for (const auto& col : from.Branches)
+            c->Branches.push_back(CopySequence(*col));
+    }
+    return e;
+}
+
+std::unique_ptr<TStruktogramm> CopySequence(const TStruktogramm& s)
+{
+    auto copy = std::make_unique<TStruktogramm>();
+    for (int i = 0; i < s.Count(); ++i)
+        copy->Append(CopyContent(s.At(i)));
+    return copy;
+}
+
+// The first geometry field in which two diagrams of the same content differ.
+std::string FirstDifference(const TStruktogramm& a, const TStruktogramm& b, const std::string& path)
+{
+    const Coord sa[] = {a.Left, a.Top, a.Width, a.Height};
+    const Coord sb[] = {b.Left, b.Top, b.Width, b.Height};
+    if (!std::equal(std::begin(sa), std::end(sa), std::begin(sb)))
+        return path + ": sequence geometry";
+    for (int i = 0; i < a.Count(); ++i) {
+        const TElement& x = a.At(i);
+        const TElement& y = b.At(i);
+        const std::string here = path + "/" + std::to_string(i);
+        const Coord fx[] = {x.Left, x.Top, x.Width, x.Height, x.TextWidth, x.TextHeight};
+        const Coord fy[] = {y.Left, y.Top, y.Width, y.Height, y.TextWidth, y.TextHeight};
+        if (!std::equal(std::begin(fx), std::end(fx), std::begin(fy)))
+            return here + ": element geometry";
+        for (int k = 0; k < x.ChildCount(); ++k) {
+            std::string d = FirstDifference(x.Child(k), y.Child(k), here + "." + std::to_string(k));
+            if (!d.empty())
+                return d;
+        }
+    }
+    return {};
+}
+
 // Random insertions of every kind at random points, point and rectangle
 // selections, deletions, text and format changes on one growing, nested
 // diagram; after every step the whole layout must still tile exactly.
@@ -87,6 +146,16 @@ TEST(RandomEdits, LayoutStaysExactThroughRandomEditing)
         for (int i = 0; i < top.Count(); ++i)
             widest = std::max(widest, top.At(i).TextWidth);
         ASSERT_EQ(top.Width, widest) << "step " << step;
+
+        // The geometry is recomputed from the content alone: a copy without
+        // any geometry lays out the same.
+        if (step % 50 == 0) {
+            auto copy = CopySequence(top);
+            copy->SetCoord(CoordLeft, top.Left);
+            copy->SetCoord(CoordTop, top.Top);
+            copy->Layout();
+            ASSERT_EQ(FirstDifference(top, *copy, "top"), "") << "step " << step;
+        }
 
         // Keep the diagram small enough to stay cheap: drop what lies under a point.
         if (tree.elements > 300) {
