@@ -196,43 +196,12 @@ bool TCase::DeleteSelected()
     return true;
 }
 
-bool TCase::SelectAt(pf::Point p)
-{
-    if (Left <= p.x && p.x < Left + Width && Top <= p.y && p.y < Top + HeadHeight) {
-        SetSelected(true);
-        return true;
-    }
-    for (auto& column : Branches)
-        if (column->SelectAt(p))
-            return true;
-    return false;
-}
+bool TCase::SelectAt(pf::Point p) { return SelectOwnAreaOrContent(*this, p, InHead(*this, p, HeadHeight)); }
 
-bool TCase::SelectInRect(const pf::Rect& r)
-{
-    if (InsideRect(r)) {
-        SetSelected(true);
-        return true;
-    }
-    if (RectSelectionMade)
-        return false; // whole elements were taken elsewhere: do not look inside
-    bool found = false;
-    for (auto& column : Branches) {
-        found = column->SelectInRect(r);
-        if (found)
-            break;
-    }
-    RectSelectionNested = found;
-    return found;
-}
+bool TCase::SelectInRect(const pf::Rect& r) { return SelectInRectWithContent(*this, r, false); }
 
-TElement* TCase::ElementAt(pf::Point p)
-{
-    TElement* r = TElement::ElementAt(p);
-    if (!r || p.y < Top + HeadHeight)
-        return r; // the head: the selector is the case's own text
-    return ElementInChildren(*this, p);
-}
+// A point in the head picks the case: the selector is its own text.
+TElement* TCase::ElementAt(pf::Point p) { return ElementBelowHead(*this, p, HeadHeight); }
 
 bool TCase::GetFormat(FormatRec& rec) const { return FirstFormat(*this, rec); }
 

@@ -76,11 +76,45 @@ void ApplyFormatWithContent(TElement& owner, const FormatRec& rec)
         owner.Child(c).ApplyFormat(rec);
 }
 
-TElement* ElementInChildren(TElement& owner, pf::Point p)
+bool SelectOwnAreaOrContent(TElement& owner, pf::Point p, bool onOwnArea)
 {
+    if (onOwnArea) {
+        owner.SetSelected(true);
+        return true;
+    }
     for (int c = 0; c < owner.ChildCount(); ++c)
-        if (TElement* r = owner.Child(c).ElementAt(p))
-            return r;
+        if (owner.Child(c).SelectAt(p))
+            return true;
+    return false;
+}
+
+bool SelectInRectWithContent(TElement& owner, const pf::Rect& r, bool lookInsideAfterWhole)
+{
+    if (owner.TElement::SelectInRect(r))
+        return true;
+    if (RectSelectionMade && !lookInsideAfterWhole)
+        return false;
+    bool found = false;
+    for (int c = 0; c < owner.ChildCount() && !found; ++c)
+        found = owner.Child(c).SelectInRect(r);
+    RectSelectionNested = found;
+    return found;
+}
+
+bool InHead(const TElement& owner, pf::Point p, Coord headHeight)
+{
+    return owner.Left <= p.x && p.x < owner.Left + owner.Width && owner.Top <= p.y &&
+           p.y < owner.Top + headHeight;
+}
+
+TElement* ElementBelowHead(TElement& owner, pf::Point p, Coord headHeight)
+{
+    TElement* r = owner.TElement::ElementAt(p);
+    if (!r || p.y < owner.Top + headHeight)
+        return r;
+    for (int c = 0; c < owner.ChildCount(); ++c)
+        if (TElement* inner = owner.Child(c).ElementAt(p))
+            return inner;
     return nullptr;
 }
 

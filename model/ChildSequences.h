@@ -42,8 +42,20 @@ bool FirstFormat(const TElement& owner, FormatRec& rec);
 // The format on the owner (if selected), then on every child sequence.
 void ApplyFormatWithContent(TElement& owner, const FormatRec& rec);
 
-// The first element found under the point, child sequences in order.
-TElement* ElementInChildren(TElement& owner, pf::Point p);
+// Selection by point: on the owner's own area the owner with everything in
+// it, else the first child sequence (in order) that selects something.
+bool SelectOwnAreaOrContent(TElement& owner, pf::Point p, bool onOwnArea);
+// Selection by rectangle: the owner with everything in it when it lies wholly
+// inside, else the first child sequence that selects something, which then
+// says so in RectSelectionNested. With lookInsideAfterWhole false, nothing
+// inside is searched once the rectangle took whole elements elsewhere.
+bool SelectInRectWithContent(TElement& owner, const pf::Rect& r, bool lookInsideAfterWhole);
+
+// Whether the point lies in the band at the top of the owner, full width.
+bool InHead(const TElement& owner, pf::Point p, Coord headHeight);
+// For text editing: the owner for a point in its head (its own text), else
+// the first element found under the point in the child sequences.
+TElement* ElementBelowHead(TElement& owner, pf::Point p, Coord headHeight);
 
 // Sends a new element where the owner's RoutePoint says. False: the point is
 // on the owner's own area and e is untouched. True: e went into the target

@@ -147,34 +147,17 @@ bool TIf::DeleteSelected()
     return true;
 }
 
-bool TIf::SelectAt(pf::Point p)
-{
-    if (Left <= p.x && p.x < Left + Width && Top <= p.y && p.y < Top + HeadHeight) {
-        SetSelected(true);
-        return true;
-    }
-    return YesBranch->SelectAt(p) || NoBranch->SelectAt(p);
-}
+bool TIf::SelectAt(pf::Point p) { return SelectOwnAreaOrContent(*this, p, InHead(*this, p, HeadHeight)); }
 
 bool TIf::SelectInRect(const pf::Rect& r)
 {
-    if (InsideRect(r)) {
-        SetSelected(true);
-        return true;
-    }
-    // Searched even when the rectangle already selected something elsewhere.
-    const bool found = YesBranch->SelectInRect(r) || NoBranch->SelectInRect(r);
-    RectSelectionNested = found;
-    return found;
+    // Unlike the loops and the case, the decision searches its branches even
+    // when the rectangle already took whole elements elsewhere.
+    return SelectInRectWithContent(*this, r, true);
 }
 
-TElement* TIf::ElementAt(pf::Point p)
-{
-    TElement* r = TElement::ElementAt(p);
-    if (!r || p.y < Top + HeadHeight)
-        return r; // the head: the condition is the decision's own text
-    return ElementInChildren(*this, p);
-}
+// A point in the head picks the decision: the condition is its own text.
+TElement* TIf::ElementAt(pf::Point p) { return ElementBelowHead(*this, p, HeadHeight); }
 
 bool TIf::GetFormat(FormatRec& rec) const { return FirstFormat(*this, rec); }
 

@@ -132,28 +132,13 @@ bool TLoop::DeleteSelected()
 bool TLoop::SelectAt(pf::Point p)
 {
     const bool inBar = Left <= p.x && p.x < Left + kBar && Top <= p.y && p.y < Top + Height;
-    const bool across = Left <= p.x && p.x < Left + Width;
-    const bool inHead = shape_.HeadBand && across && Top <= p.y && p.y < Top + BandHeight;
-    const bool inFoot = shape_.FootBand && across && Top + Height - BandHeight <= p.y && p.y < Top + Height;
-    if (inBar || inHead || inFoot) {
-        SetSelected(true);
-        return true;
-    }
-    return Body->SelectAt(p);
+    const bool inHead = shape_.HeadBand && InHead(*this, p, BandHeight);
+    const bool inFoot = shape_.FootBand && Left <= p.x && p.x < Left + Width && Top + Height - BandHeight <= p.y &&
+                        p.y < Top + Height;
+    return SelectOwnAreaOrContent(*this, p, inBar || inHead || inFoot);
 }
 
-bool TLoop::SelectInRect(const pf::Rect& r)
-{
-    if (InsideRect(r)) {
-        SetSelected(true);
-        return true;
-    }
-    if (RectSelectionMade)
-        return false; // whole elements were taken elsewhere: do not look inside
-    const bool found = Body->SelectInRect(r);
-    RectSelectionNested = found;
-    return found;
-}
+bool TLoop::SelectInRect(const pf::Rect& r) { return SelectInRectWithContent(*this, r, false); }
 
 TElement* TLoop::ElementAt(pf::Point p)
 {
