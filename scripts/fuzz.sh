@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Fuzzes the document reader: builds the libFuzzer target with clang into
+# build-fuzz, writes the seed documents and runs the fuzzer for SECONDS
+# (default 60). Exits non-zero when the fuzzer finds a crash, a hang or a
+# leak; the input that caused it is left in build-fuzz/fuzz-crashes/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+RUN_SECONDS=${1:-60}
+BUILD_DIR=build-fuzz
+SANITIZE="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_CXX_FLAGS="$SANITIZE" -DQB_FUZZ=ON -DQB_BUILD_TESTS=OFF -DQB_BUILD_BENCH=OFF >/dev/null
+cmake --build "$BUILD_DIR" -j2 --target read_document_fuzzer make_fuzz_seeds
+
+SEEDS=$BUILD_DIR/fuzz-seeds
+CORPUS=$BUILD_DIR/fuzz-corpus
+CRASHES=$BUILD_DIR/fuzz-crashes
+mkdir -p "$SEEDS" "$CORPUS" "$CRASHES"
+export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
+"$BUILD_DIR/fuzz/make_fuzz_seeds" "$SEEDS"
+"$BUILD_DIR/fuzz/read_document_fuzzer" -max_total_time="$RUN_SECONDS" -timeout=10 -max_len=16384 \
+  -artifact_prefix="$CRASHES/" -print_final_stats=1 "$CORPUS" "$SEEDS"
