@@ -11,13 +11,23 @@ void PlaceChild(TStruktogramm& seq, int which, Coord v)
         seq.SetCoord(which, v);
 }
 
-std::unique_ptr<TStruktogramm> NewSequenceWithEmptyBlock(Coord left, Coord top, Coord width, Coord height)
+namespace {
+
+std::unique_ptr<TBlock> EmptyBlockAt(Coord left, Coord top, Coord width)
 {
-    auto seq = std::make_unique<TStruktogramm>(left, top, width, height);
     auto block = std::make_unique<TBlock>();
     block->SetCoord(CoordLeft, left);
     block->SetCoord(CoordTop, top);
     block->SetCoord(CoordWidth, width);
+    return block;
+}
+
+} // namespace
+
+std::unique_ptr<TStruktogramm> NewSequenceWithEmptyBlock(Coord left, Coord top, Coord width, Coord height)
+{
+    auto seq = std::make_unique<TStruktogramm>(left, top, width, height);
+    auto block = EmptyBlockAt(left, top, width);
     block->SetCoord(CoordHeight, height);
     seq->Append(std::move(block));
     return seq;
@@ -27,10 +37,7 @@ void RefillIfEmpty(TStruktogramm& seq, Coord left, Coord top, Coord width)
 {
     if (!seq.IsEmpty())
         return;
-    auto block = std::make_unique<TBlock>();
-    block->SetCoord(CoordLeft, left);
-    block->SetCoord(CoordTop, top);
-    block->SetCoord(CoordWidth, width);
+    auto block = EmptyBlockAt(left, top, width);
     block->SetCoord(CoordHeight, block->TextHeight);
     seq.Append(std::move(block));
 }

@@ -10,10 +10,10 @@
 // sequences they own (ChildCount/Child, in stored order).
 
 // Moves or widens a child sequence (which: left, top or width), unless it is
-// there already. A sequence always holds its elements at its own Left and
-// Width, stacked from its Top, each laid out in turn, so passing an unchanged
-// value down would rewrite the whole subtree with what it holds: with that
-// walk at every level of nesting, a layout would cost elements x depth.
+// there already. A sequence holds its elements at its own Left and Width,
+// stacked from its Top, and every layout places them afresh, so passing an
+// unchanged value down would only rewrite the subtree with the values it
+// has; done at every level of nesting, that made a layout cost elements x depth.
 void PlaceChild(TStruktogramm& seq, int which, Coord v);
 
 // A new child sequence holding one empty statement block with the same four
