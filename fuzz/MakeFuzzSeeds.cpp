@@ -1,5 +1,6 @@
 // make_fuzz_seeds DIR: writes small documents into DIR as seeds for the
-// document reader's fuzzer: an empty one, one per element class and a nested one.
+// document reader's fuzzer: an empty one, one per element class, a nested one and
+// one nested as deep as a file may go.
 
 #include "model/Case.h"
 #include "model/Decision.h"
@@ -24,6 +25,17 @@ TElement& Prepend(TStruktogramm& s, ElementKind kind, const QString& text)
     TElement& placed = *e;
     s.InsertElement(std::move(e), {s.Left, std::numeric_limits<Coord>::min()}, 0);
     return placed;
+}
+
+// Loops nested `depth` levels deep, the innermost holding an empty block:
+// as deep as a file may go when depth is 100.
+std::unique_ptr<TElement> NestedLoops(int depth)
+{
+    std::unique_ptr<TElement> e = CreateElement(ElementKind::While);
+    auto& loop = static_cast<TLoop&>(*e);
+    loop.Body = std::make_unique<TStruktogramm>();
+    loop.Body->Append(depth > 1 ? NestedLoops(depth - 1) : CreateElement(ElementKind::Block));
+    return e;
 }
 
 void Save(const QDir& dir, const QString& name, TDocument& doc)
@@ -72,6 +84,10 @@ int main(int argc, char** argv)
         Prepend(*decision.YesBranch, ElementKind::Call, QStringLiteral("f(x)\t<- y"));
         decision.SetSelected(true);
         Save(dir, QStringLiteral("nested.str"), nested);
+
+        TDocument deep;
+        deep.Struktogramm->Append(NestedLoops(100));
+        Save(dir, QStringLiteral("deep.str"), deep);
     } catch (const DocumentError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -47,8 +47,7 @@ int ByteReader::Count(qsizetype minBytesEach)
 {
     const int n = Int16();
     if (n < 0 || n > Remaining() / minBytesEach)
-        throw DocumentError(QStringLiteral("Die Datei ist beschädigt: Die Anzahl %1 an Position %2 "
-                                           "passt nicht in den Rest der Datei.")
+        throw DocumentError(QStringLiteral("Die Anzahl %1 an Position %2 passt nicht in den Rest der Daten.")
                                 .arg(n)
                                 .arg(pos_ - 2),
                             DocumentError::Reason::BadCount);
@@ -59,8 +58,8 @@ QString ByteReader::CountedString()
 {
     const int n = Int16();
     if (n < 0 || n > MaxStringLength)
-        throw DocumentError(QStringLiteral("Die Datei ist beschädigt: Eine Zeichenkette an Position %1 "
-                                           "hat die Länge %2 (höchstens 255 sind erlaubt).")
+        throw DocumentError(QStringLiteral("Die Zeichenkette an Position %1 hat die Länge %2; "
+                                           "erlaubt sind 0 bis 255 Zeichen.")
                                 .arg(pos_ - 2)
                                 .arg(n),
                             DocumentError::Reason::LongString);
@@ -68,15 +67,24 @@ QString ByteReader::CountedString()
     return FromCp1252(reinterpret_cast<const char*>(p), n);
 }
 
+QStringList ByteReader::StringList()
+{
+    const int n = Count(2); // each string is at least its length
+    QStringList list;
+    list.reserve(n);
+    for (int i = 0; i < n; ++i)
+        list.append(CountedString());
+    return list;
+}
+
 FontRec ByteReader::Font() { return FontRecFromBytes(Take(FontRecBytes)); }
 
 double ByteReader::Extended() { return DecodeExtended80(Take(10)); }
 
-void CheckNestingDepth(int depth)
+void CheckNestingDepth(int depth, int limit)
 {
-    if (depth > MaxNestingDepth)
-        throw DocumentError(QStringLiteral("Die Datei ist beschädigt: Die Elemente sind tiefer als "
-                                           "%1 Ebenen ineinander geschachtelt.")
-                                .arg(MaxNestingDepth),
+    if (depth > limit)
+        throw DocumentError(QStringLiteral("Die Elemente sind tiefer als %1 Ebenen ineinander geschachtelt.")
+                                .arg(limit),
                             DocumentError::Reason::TooDeep);
 }

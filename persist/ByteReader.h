@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // Bounds-checked little-endian reader over a byte buffer (which must outlive
@@ -27,6 +28,8 @@ public:
     int Count(qsizetype minBytesEach);
     // int16 length 0 to 255 and that many code-page-1252 bytes.
     QString CountedString();
+    // An int16 count and that many counted strings.
+    QStringList StringList();
     // The 259-byte font record.
     FontRec Font();
     // The 10-byte extended real, decoded (not checked).
@@ -40,5 +43,5 @@ private:
     qsizetype pos_;
 };
 
-// Refuses a child sequence deeper than MaxNestingDepth below the top level.
-void CheckNestingDepth(int depth);
+// Refuses a child sequence more than limit levels below the top level.
+void CheckNestingDepth(int depth, int limit);

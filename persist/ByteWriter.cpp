@@ -45,6 +45,13 @@ void ByteWriter::CountedString(const QString& text)
     buffer_.append(bytes);
 }
 
+void ByteWriter::StringList(const QStringList& list)
+{
+    Count(list.size());
+    for (const QString& s : list)
+        CountedString(s);
+}
+
 void ByteWriter::Font(const FontRec& font)
 {
     const FontRecData d = FontRecToBytes(font);

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // Little-endian writer of the document file's and the transfer stream's
@@ -25,6 +26,8 @@ public:
     void Bytes(const void* data, qsizetype n) { buffer_.append(static_cast<const char*>(data), n); }
     // int16 length and at most 255 code-page-1252 bytes; a longer text is cut.
     void CountedString(const QString& text);
+    // An int16 count and that many counted strings.
+    void StringList(const QStringList& list);
     // The 259-byte font record.
     void Font(const FontRec& font);
     void Extended(double v);

@@ -28,7 +28,7 @@ constexpr qint64 kLargestFile = 64 * 1024 * 1024;
 double CheckedScale(double stored)
 {
     if (!std::isfinite(stored) || stored <= 0.0 || stored > kAbsurdScale)
-        throw DocumentError(QStringLiteral("Die Datei ist beschädigt: Der Maßstab ist ungültig."),
+        throw DocumentError(QStringLiteral("Der Maßstab %1 ist ungültig.").arg(stored),
                             DocumentError::Reason::BadScale);
     return std::clamp(stored, kSmallestScale, kLargestScale);
 }
@@ -61,10 +61,7 @@ StoredPage ReadPage(const QByteArray& bytes)
     p.Scale = CheckedScale(r.Extended());
     p.Title = r.CountedString();
     p.TitleFont = r.Font();
-    const int lines = r.Count(2);
-    p.Comment.reserve(lines);
-    for (int i = 0; i < lines; ++i)
-        p.Comment.append(r.CountedString());
+    p.Comment = r.StringList();
     p.CommentFont = r.Font();
     p.Struktogramm = LoadSequence(r, 0);
     return p; // bytes after the diagram are ignored
@@ -110,11 +107,9 @@ QByteArray WriteDocument(TDocument& doc)
     w.Extended(doc.Scale);
     w.CountedString(doc.Title);
     w.Font(doc.TitleFont);
-    w.Count(doc.Comment.size());
-    for (const QString& line : doc.Comment)
-        w.CountedString(line);
+    w.StringList(doc.Comment);
     w.Font(doc.CommentFont);
-    StoreSequence(w, *doc.Struktogramm);
+    StoreSequence(w, *doc.Struktogramm, 0);
     doc.Struktogramm->Modified = false;
     return w.Data();
 }
@@ -146,8 +141,7 @@ void LoadDocumentFile(const QString& path, TDocument& doc)
         throw DocumentError(QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2")
                                 .arg(NativePath(path), file.errorString()));
     if (file.size() > kLargestFile)
-        throw DocumentError(QStringLiteral("Die Datei %1 ist zu groß für ein Struktogramm.").arg(NativePath(path)),
-                            DocumentError::Reason::BadCount);
+        throw DocumentError(QStringLiteral("Die Datei %1 ist zu groß für ein Struktogramm.").arg(NativePath(path)));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw DocumentError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")

@@ -3,6 +3,7 @@
 #include "ByteReader.h"
 #include "ByteWriter.h"
 #include "CompoundParts.h"
+#include "FieldLimits.h"
 #include "persist/DocumentFile.h"
 #include "model/Sequence.h"
 
@@ -12,27 +13,25 @@ namespace {
 // bytes (the name's length byte and its first six characters).
 constexpr qsizetype kCopiedFontBytes = 7;
 
-void StoreLines(ByteWriter& w, const QStringList& lines)
-{
-    w.Count(lines.size());
-    for (const QString& line : lines)
-        w.CountedString(line);
-}
-
-void StoreOptionalSequence(ByteWriter& w, const TStruktogramm* s)
+void StoreOptionalSequence(ByteWriter& w, const TStruktogramm* s, int depth)
 {
     if (s) {
-        StoreSequence(w, *s);
+        StoreSequence(w, *s, depth);
     } else {
         const TStruktogramm empty;
-        StoreSequence(w, empty);
+        StoreSequence(w, empty, depth);
     }
 }
 
 } // namespace
 
-void StoreSequence(ByteWriter& w, const TStruktogramm& s)
+void StoreSequence(ByteWriter& w, const TStruktogramm& s, int depth)
 {
+    if (depth > MaxNestingDepth)
+        throw DocumentError(QStringLiteral("Das Struktogramm ist tiefer als %1 Ebenen geschachtelt "
+                                           "und lässt sich so nicht speichern.")
+                                .arg(MaxNestingDepth),
+                            DocumentError::Reason::TooDeep);
     w.Count(s.Count());
     w.Coord16(s.Left);
     w.Coord16(s.Top);
@@ -41,11 +40,11 @@ void StoreSequence(ByteWriter& w, const TStruktogramm& s)
     for (int i = 0; i < s.Count(); ++i) {
         const TElement& e = s.At(i);
         w.Byte(static_cast<std::uint8_t>(e.Kind()));
-        StoreElement(w, e);
+        StoreElement(w, e, depth);
     }
 }
 
-void StoreElement(ByteWriter& w, const TElement& e)
+void StoreElement(ByteWriter& w, const TElement& e, int depth)
 {
     w.Coord16(e.Left);
     w.Coord16(e.Top);
@@ -60,13 +59,13 @@ void StoreElement(ByteWriter& w, const TElement& e)
     w.Int16(e.BorderLineWidth);
     w.Byte(e.HAlign);
     w.Byte(e.VAlign);
-    StoreLines(w, e.Lines);
-    StoreCompoundParts(w, e, [&w](const TStruktogramm* child) { StoreOptionalSequence(w, child); });
+    w.StringList(e.Lines);
+    StoreCompoundParts(w, e, [&w, depth](const TStruktogramm* child) { StoreOptionalSequence(w, child, depth + 1); });
 }
 
 std::unique_ptr<TStruktogramm> LoadSequence(ByteReader& r, int depth)
 {
-    CheckNestingDepth(depth);
+    CheckNestingDepth(depth, MaxNestingDepth);
     const int count = r.Count(SmallestElementRecordBytes);
     auto s = std::make_unique<TStruktogramm>();
     s->Left = r.Int16();
@@ -96,10 +95,7 @@ std::unique_ptr<TElement> LoadElement(ByteReader& r, int tag, int depth)
     e->BorderLineWidth = r.Int16();
     e->HAlign = r.Byte();
     e->VAlign = r.Byte();
-    const int lines = r.Count(2);
-    e->Lines.reserve(lines);
-    for (int i = 0; i < lines; ++i)
-        e->Lines.append(r.CountedString());
+    e->Lines = r.StringList();
     LoadCompoundParts(
         r, *e, [&r, depth] { return LoadSequence(r, depth + 1); }, EmptySequenceRecordBytes);
     return e;
@@ -111,7 +107,7 @@ std::unique_ptr<TElement> CreateElementForTag(std::uint32_t tag)
     if (tag <= 0xFF && IsValidKind(static_cast<int>(tag)))
         e = CreateElement(static_cast<ElementKind>(tag));
     if (!e)
-        throw DocumentError(QStringLiteral("Die Datei ist beschädigt: Die Elementklasse %1 gibt es nicht.")
+        throw DocumentError(QStringLiteral("Die Elementklasse %1 gibt es nicht.")
                                 .arg(tag),
                             DocumentError::Reason::UnknownClass);
     return e;

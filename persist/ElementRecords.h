@@ -16,9 +16,13 @@ inline constexpr qsizetype EmptySequenceRecordBytes = 10;
 inline constexpr qsizetype SmallestElementRecordBytes = 1 + 285;
 
 // Count, Left, Top, Width, Height, then each element's tag byte and record.
-void StoreSequence(ByteWriter& w, const TStruktogramm& s);
-// The element's record without its tag: the base record, then what its class adds.
-void StoreElement(ByteWriter& w, const TElement& e);
+// depth counts the compound elements around the sequence (0 for the
+// top-level sequence); a diagram nested deeper than MaxNestingDepth is not
+// written, since it could not be read again.
+void StoreSequence(ByteWriter& w, const TStruktogramm& s, int depth);
+// The element's record without its tag: the base record, then what its
+// class adds. depth is that of the enclosing sequence.
+void StoreElement(ByteWriter& w, const TElement& e, int depth);
 
 // A sequence record; depth counts the compound elements around it (0 for
 // the top-level sequence).

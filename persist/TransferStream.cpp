@@ -25,9 +25,7 @@ void WriteSequence(ByteWriter& w, const TStruktogramm& s);
 
 void WriteElement(ByteWriter& w, const TElement& e)
 {
-    w.Count(e.Lines.size());
-    for (const QString& line : e.Lines)
-        w.CountedString(line);
+    w.StringList(e.Lines);
     w.Font(e.Font);
     w.Int16(e.ContentLineWidth);
     w.Int16(e.BorderLineWidth);
@@ -59,10 +57,7 @@ ElementList ReadSequence(ByteReader& r, int depth);
 std::unique_ptr<TElement> ReadElement(ByteReader& r, std::uint32_t identity, int depth)
 {
     std::unique_ptr<TElement> e = CreateElementForTag(identity);
-    const int lines = r.Count(2);
-    e->Lines.reserve(lines);
-    for (int i = 0; i < lines; ++i)
-        e->Lines.append(r.CountedString());
+    e->Lines = r.StringList();
     e->SetFont(r.Font());
     e->ContentLineWidth = r.Int16();
     e->BorderLineWidth = r.Int16();
@@ -83,7 +78,7 @@ std::unique_ptr<TElement> ReadElement(ByteReader& r, std::uint32_t identity, int
 // The elements up to the end mark; depth counts the compound elements around them.
 ElementList ReadSequence(ByteReader& r, int depth)
 {
-    CheckNestingDepth(depth);
+    CheckNestingDepth(depth, MaxStreamNestingDepth);
     ElementList out;
     while (r.PeekInt16() != StreamEndMark) {
         const std::uint32_t identity = r.UInt32();
@@ -209,9 +204,7 @@ void TakeUndoSnapshot(TDocument& doc)
     w.Font(doc.CommentFont); // the comment font first, unlike the document file
     w.Font(doc.TitleFont);
     WriteTitleField(w, doc.Title);
-    w.Count(doc.Comment.size());
-    for (const QString& line : doc.Comment)
-        w.CountedString(line);
+    w.StringList(doc.Comment);
     CopySelectedOnly = false;
     WriteSequence(w, *doc.Struktogramm);
     doc.UndoStream.Clear();
@@ -228,11 +221,7 @@ bool RestoreUndoSnapshot(TDocument& doc)
     const FontRec commentFont = r.Font();
     const FontRec titleFont = r.Font();
     QString title = ReadTitleField(r);
-    QStringList comment;
-    const int lines = r.Count(2);
-    comment.reserve(lines);
-    for (int i = 0; i < lines; ++i)
-        comment.append(r.CountedString());
+    QStringList comment = r.StringList();
     // The page layout moves the sequence to its place at the next paint.
     auto diagram = std::make_unique<TStruktogramm>(titleLeft, titleTop, 0, 0);
     for (auto& e : ReadSequence(r, 0))

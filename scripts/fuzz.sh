@@ -21,5 +21,5 @@ mkdir -p "$SEEDS" "$CORPUS" "$CRASHES"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 "$BUILD_DIR/fuzz/make_fuzz_seeds" "$SEEDS"
-"$BUILD_DIR/fuzz/read_document_fuzzer" -max_total_time="$RUN_SECONDS" -timeout=10 -max_len=16384 \
+"$BUILD_DIR/fuzz/read_document_fuzzer" -max_total_time="$RUN_SECONDS" -timeout=10 -max_len=40000 \
   -artifact_prefix="$CRASHES/" -print_final_stats=1 "$CORPUS" "$SEEDS"

@@ -1,8 +1,10 @@
 #include "PersistSupport.h"
+#include "platform/RecordingSurface.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -134,19 +136,49 @@ TEST_F(Damage, EachKindOfDamageHasItsError)
 
 TEST_F(Damage, NestingDeeperThanAHundredLevelsIsRefused)
 {
-    for (int depth : {100, 101}) {
+    // From a one-loop document: the page, a sequence record holding the loop
+    // up to its body, and the loop's empty body.
+    TDocument one;
+    one.Struktogramm->Append(NestedLoops(1));
+    const QByteArray single = WriteDocument(one);
+    const QByteArray level = single.mid(546, 10 + 1 + 285);
+    const QByteArray body = single.mid(546 + level.size());
+    ASSERT_EQ(body.size(), 10);
+    auto nested = [&](int depth) {
+        QByteArray file = single.left(546);
+        for (int i = 0; i < depth; ++i)
+            file += level;
+        return file + body;
+    };
+
+    TDocument deep;
+    ReadDocument(nested(100), deep);
+    deep.Struktogramm->Layout();
+    pf::RecordingSurface surface;
+    deep.Struktogramm->Draw(surface);
+    const auto& ops = surface.ops();
+    EXPECT_EQ(std::count_if(ops.begin(), ops.end(),
+                            [](const pf::RecordedOp& op) { return op.kind == pf::RecordedOp::Kind::Rectangle; }),
+              100);
+
+    for (int depth : {101, 5000}) {
         SCOPED_TRACE(depth);
-        TDocument source;
-        source.Struktogramm->Append(NestedLoops(depth));
-        const QByteArray file = WriteDocument(source);
-        if (depth == 100) {
-            TDocument deep;
-            ReadDocument(file, deep);
-            deep.Struktogramm->Layout();
-            EXPECT_GT(deep.Struktogramm->Height, 0);
-        } else {
-            ExpectRefused(file, {Reason::TooDeep});
-        }
+        ExpectRefused(nested(depth), {Reason::TooDeep});
+    }
+}
+
+TEST_F(Damage, DiagramTooDeepToReadIsNotWritten)
+{
+    TDocument source;
+    source.Struktogramm->Append(NestedLoops(100));
+    EXPECT_NO_THROW(WriteDocument(source));
+    source.Struktogramm->Clear();
+    source.Struktogramm->Append(NestedLoops(101));
+    try {
+        WriteDocument(source);
+        ADD_FAILURE() << "written";
+    } catch (const DocumentError& e) {
+        EXPECT_EQ(e.Why(), Reason::TooDeep);
     }
 }
 

@@ -26,6 +26,15 @@ struct Transfer : ::testing::Test {
         for (const char* text : texts)
             AppendElement(*d.Struktogramm, ElementKind::Block, {text});
     }
+
+    // The transfer stream gets the blocks "a" and "b" of this document.
+    void CopyTwoBlocks()
+    {
+        Fill(doc, {"a", "b"});
+        s.At(0).SetSelected(true);
+        s.At(1).SetSelected(true);
+        ASSERT_TRUE(CopySelection(&s, transfer));
+    }
 };
 
 TEST_F(Transfer, CopiedBlocksPasteInTheirOrder)
@@ -117,10 +126,7 @@ TEST_F(Transfer, DecisionPastedIntoLoopBodyBringsItsBranches)
 
 TEST_F(Transfer, PasteIntoAnEmptyDiagramTakesItsOrigin)
 {
-    Fill(doc, {"a", "b"});
-    s.At(0).SetSelected(true);
-    s.At(1).SetSelected(true);
-    CopySelection(&s, transfer);
+    CopyTwoBlocks();
     TDocument empty;
     ASSERT_TRUE(PasteTransfer(empty, transfer, {5000, 5000}, 0));
     ASSERT_EQ(Texts(*empty.Struktogramm), "a,b");
@@ -190,10 +196,7 @@ TEST_F(Transfer, FourteenPointElementKeepsFontAndLineHeight)
 
 TEST_F(Transfer, DamagedStreamPastesNothing)
 {
-    Fill(doc, {"a", "b"});
-    s.At(0).SetSelected(true);
-    s.At(1).SetSelected(true);
-    CopySelection(&s, transfer);
+    CopyTwoBlocks();
     MemoryStream cut;
     cut.Write(transfer.Data().constData(), transfer.Size() - 3);
     cut.Seek(0);
