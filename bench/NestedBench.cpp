@@ -44,6 +44,7 @@ Generated Generate(TStruktogramm& top, int count)
         int depth;
     };
     std::vector<TElement*> placed;
+    int texts = 0;
     Generated g;
     for (unsigned section = 0; g.elements < count; ++section) {
         std::mt19937 rng(4711 + section);
@@ -60,7 +61,8 @@ Generated Generate(TStruktogramm& top, int count)
                 c->CaseCount = static_cast<std::int16_t>(2 + rng() % 3);
                 c->HasOtherwise = rng() % 2 == 0;
             }
-            e->InitContent(); // children with one empty block each
+            e->Lines = ThreeLines(texts++); // so that it is never taken for an empty placeholder
+            e->InitContent();               // children with one empty block each
             TStruktogramm& seq = *slot.seq;
             if (seq.Count() == 1 && seq.At(0).IsEmptyBlock()) {
                 seq.Take(0);
@@ -75,14 +77,12 @@ Generated Generate(TStruktogramm& top, int count)
         }
     }
     // The empty blocks left in children get text too.
-    int i = 0;
     for (TElement* e : placed) {
-        e->Lines = ThreeLines(i++);
         for (int k = 0; k < e->ChildCount(); ++k) {
             TStruktogramm& child = e->Child(k);
             for (int j = 0; j < child.Count(); ++j)
                 if (child.At(j).IsEmptyBlock())
-                    child.At(j).Lines = ThreeLines(i++);
+                    child.At(j).Lines = ThreeLines(texts++);
         }
     }
     double sum = 0;
@@ -98,6 +98,7 @@ void BM_LayoutNested(benchmark::State& state)
     ActiveContextGuard guard(ctx);
     TStruktogramm top(300, 400, 0, 0);
     const Generated g = Generate(top, static_cast<int>(state.range(0)));
+    top.Layout(); // the first layout also fills the font measurer's caches
     for (auto _ : state) {
         top.Layout();
         benchmark::DoNotOptimize(top.Height);
