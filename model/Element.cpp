@@ -4,7 +4,7 @@
 #include "Sequence.h"
 #include "Text.h"
 
-#include <cassert>
+#include <algorithm>
 #include <stdexcept>
 
 TElement::TElement()
@@ -94,13 +94,18 @@ void TElement::CalcSize()
         return;
     }
     TextHeight = (n - 1) * LineSpacing + n * LineHeight + 2 * TextMarginY;
+    // The canvas keeps the font of the last element with text; the case
+    // measures its labels with it.
     pf::Surface& s = ActiveContext().MappedCanvas();
     s.setFont(CanvasFont(Font));
-    for (const QString& line : Lines) {
-        const Coord w = s.tabbedTextExtent(line, TabWidth) + 2 * TextMarginX;
-        if (w > TextWidth)
-            TextWidth = w;
+    const unsigned context = ActiveContextGeneration();
+    if (measured_.context != context || measured_.font != Font || measured_.lines != Lines) {
+        Coord widest = 0;
+        for (const QString& line : Lines)
+            widest = std::max(widest, s.tabbedTextExtent(line, TabWidth));
+        measured_ = MeasuredText{Lines, Font, context, widest};
     }
+    TextWidth = std::max(TextWidth, measured_.width + 2 * TextMarginX);
 }
 
 TElement* TElement::ElementAt(pf::Point p)

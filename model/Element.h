@@ -92,6 +92,18 @@ protected:
     void DrawBase(pf::Surface& surface);
     bool HitForSelect(pf::Point p) const;
     bool InsideRect(const pf::Rect& r) const;
+
+private:
+    // The widest line as last measured: every layout measures every element,
+    // but its lines rarely change in between. Valid while the lines, the font
+    // and the measuring context are the ones it was measured with.
+    struct MeasuredText {
+        QStringList lines;
+        FontRec font;
+        unsigned context = 0;
+        Coord width = 0;
+    };
+    MeasuredText measured_;
 };
 
 // A new element of the given class, made by its constructor.

@@ -6,7 +6,19 @@
 
 namespace {
 MeasuringContext* g_active = nullptr;
+unsigned g_generation = 1;
+
+void Activate(MeasuringContext* ctx)
+{
+    if (ctx == g_active)
+        return;
+    g_active = ctx;
+    if (++g_generation == 0)
+        g_generation = 1;
 }
+} // namespace
+
+unsigned ActiveContextGeneration() { return g_generation; }
 
 MeasuringContext& ActiveContext()
 {
@@ -16,15 +28,15 @@ MeasuringContext& ActiveContext()
     return builtIn;
 }
 
-void SetActiveContext(MeasuringContext* ctx) { g_active = ctx; }
+void SetActiveContext(MeasuringContext* ctx) { Activate(ctx); }
 
 ActiveContextGuard::ActiveContextGuard(MeasuringContext& ctx)
     : previous_(g_active)
 {
-    g_active = &ctx;
+    Activate(&ctx);
 }
 
-ActiveContextGuard::~ActiveContextGuard() { g_active = previous_; }
+ActiveContextGuard::~ActiveContextGuard() { Activate(previous_); }
 
 void ViewMapping::ApplyTo(pf::Surface& surface) const
 {

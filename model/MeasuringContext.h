@@ -42,6 +42,9 @@ public:
 MeasuringContext& ActiveContext();
 // Makes ctx the active context (nullptr: back to the built-in one).
 void SetActiveContext(MeasuringContext* ctx);
+// Changes whenever another context becomes active (never 0), so that
+// measurements remembered under one context are not taken for another's.
+unsigned ActiveContextGeneration();
 
 // The screen mapping of a diagram window: isotropic, page units at the zoom,
 // the sheet's corner 100 page units inside the client area.

@@ -229,3 +229,33 @@ TEST(DrawTextBlock, PlacesLinesByAlignment)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CalcSize, MeasuresAgainUnderAnotherContext)
+{
+    struct WideMeasurer : pf::TextMeasurer {
+        FakeMeasurer base;
+        double advance(const pf::FontRequest& f, const QString& t) override { return 2 * base.advance(f, t); }
+        double ascent(const pf::FontRequest& f) override { return base.ascent(f); }
+        double descent(const pf::FontRequest& f) override { return base.descent(f); }
+    };
+    TestContext t;
+    TBlock b;
+    b.Lines = {"abc"};
+    b.CalcSize();
+    EXPECT_EQ(b.TextWidth, 130);
+
+    WideMeasurer wide;
+    pf::RecordingSurface canvas(wide);
+    SurfaceMeasuringContext other(canvas);
+    {
+        ActiveContextGuard guard(other);
+        b.CalcSize();
+        EXPECT_EQ(b.TextWidth, 160);
+    }
+    b.CalcSize();
+    EXPECT_EQ(b.TextWidth, 130);
+}
+
+} // namespace
