@@ -37,15 +37,25 @@ private:
     Reason reason_;
 };
 
-// The document as the ".STR" file holds it. Clears the diagram's Modified flag.
+// The document as the ".STR" file holds it. Clears the diagram's Modified
+// flag. Geometry beyond the 16-bit fields is written saturated (the next
+// layout recomputes it). Throws DocumentError for what the file cannot hold:
+// a list of more than 32767 entries or a diagram nested deeper than
+// MaxNestingDepth (persist/FieldLimits.h).
 QByteArray WriteDocument(TDocument& doc);
 // Reads a whole document into doc. On failure throws DocumentError and leaves
-// doc as it was. Does not lay the diagram out.
+// doc as it was. Does not lay the diagram out. A stored scale is brought into
+// 5 % to 400 %; one that is not finite, not positive or above 10,000 % refuses
+// the file, as do unknown element classes, strings over 255 characters,
+// counts the rest of the file cannot hold and nesting deeper than
+// MaxNestingDepth. Bytes after the diagram are ignored.
 void ReadDocument(const QByteArray& bytes, TDocument& doc);
 
-// Reads the file, lays the diagram out and clears Modified; sets FileDir,
-// FileName and HasFileName.
+// Reads the file, lays the diagram out and clears Modified; sets FileDir
+// (absolute, ending with '/'), FileName and HasFileName. Files over 64 MiB
+// are refused unread. Error messages name the file.
 void LoadDocumentFile(const QString& path, TDocument& doc);
 // Writes through a temporary file that replaces the old one only once it is
-// complete; sets FileDir, FileName and HasFileName.
+// complete; sets FileDir, FileName and HasFileName and clears Modified. On
+// failure the old file and Modified stay as they were.
 void SaveDocumentFile(const QString& path, TDocument& doc);

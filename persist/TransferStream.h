@@ -16,7 +16,7 @@ class TStruktogramm;
 // tag as a little-endian 32-bit value, so its first 16-bit word is never 0.
 // An element stream record is the text lines, the font, both line widths and
 // both alignments, then what a compound class adds (its child sequences in
-// stream form, for a case with HasOtherwise, the count and the labels).
+// stream form; a case also HasOtherwise, the branch count and the labels).
 //
 // Streams are read with the same checks as files; a damaged stream throws
 // DocumentError and nothing of it is pasted.
