@@ -59,6 +59,8 @@ double CellPerEm(const FontRequest& req)
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return it.value();
+    if (cache.size() >= 256) // face names come from files: keep the table small
+        cache.clear();
     QFont f = BaseFont(req);
     f.setPixelSize(ReferencePixelSize);
     const QFontMetricsF fm(f);
