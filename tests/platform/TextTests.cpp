@@ -196,11 +196,12 @@ TEST(TextDrawTest, DrawnWidthEqualsMeasuredWidthAtAnyScale)
         s.setViewportExt(c.viewportExt, c.viewportExt);
         s.setFont(f);
         s.textOut(4, 4, text);
-        const QRect ink = InkBox(cv.finish());
+        const Coord extent = s.textExtent(text).cx;
+        const QRect ink = InkBox(cv.finish()); // ends the surface
         ASSERT_FALSE(ink.isNull());
         const double measured = FontMetricsMeasurer().advance(f, text);
         EXPECT_NEAR(ink.width(), (measured - OuterBearings(f, text)) * scale, 2.0);
-        EXPECT_NEAR(s.textExtent(text).cx, measured, 0.5);
+        EXPECT_NEAR(extent, measured, 0.5);
     }
 }
 
