@@ -34,6 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static SurfaceMeasuringContext context; // a measure-only surface over the installed fonts
     ActiveContextGuard guard(context);
+    // Qt trims its font caches from timers; without an event loop they would
+    // only grow.
+    static unsigned runs = 0;
+    if (++runs % 256 == 0)
+        QCoreApplication::processEvents();
 
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                                      static_cast<qsizetype>(size));
