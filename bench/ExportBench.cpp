@@ -4,7 +4,6 @@
 #include "platform/RecordingSurface.h"
 #include "window/Export.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -39,13 +38,3 @@ void BM_RecordSamplePicture(benchmark::State& state)
 BENCHMARK(BM_RecordSamplePicture)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

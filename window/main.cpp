@@ -1,6 +1,6 @@
 #include "window/ExportCommand.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char** argv)
@@ -12,7 +12,10 @@ int main(int argc, char** argv)
     if (cmd.What != CommandLine::Action::Editor)
         return RunCommandLine(cmd, argc, argv);
 
-    QApplication app(argc, argv);
-    QTextStream(stdout) << "Quelbrix: the diagram model is built; the editor window follows.\n";
+    // The editor's windows are not built yet; the export works already.
+    QCoreApplication app(argc, argv);
+    QTextStream(stdout) << QString::fromUtf8(
+        "Quelbrix: Das Editorfenster ist noch im Bau.\n"
+        "Diagramme lassen sich schon ausgeben: quelbrix --export DATEI.STR AUSGABE.svg|.pdf|.png|.STR\n");
     return 0;
 }
