@@ -90,8 +90,6 @@ SurfaceMeasuringContext::~SurfaceMeasuringContext() = default;
 void SurfaceMeasuringContext::SetBlockFont(const FontRec& font)
 {
     blockFont_ = font;
-    pf::Surface& s = *surface_;
-    View.ApplyTo(s);
-    s.setFont(CanvasFont(font));
-    blockLineHeight_ = s.textExtent(QString(QChar(0xC4))).cy;
+    View.ApplyTo(*surface_);
+    blockLineHeight_ = LineHeightOn(*surface_, font);
 }

@@ -56,12 +56,13 @@ pf::FontRequest CanvasFont(const FontRec& rec)
     return FontToLogFont(rec);
 }
 
-Coord MeasureLineHeight(const FontRec& rec)
+Coord LineHeightOn(pf::Surface& surface, const FontRec& rec)
 {
-    pf::Surface& s = ActiveContext().MappedCanvas();
-    s.setFont(CanvasFont(rec));
-    return s.textExtent(QString(QChar(0xC4))).cy;
+    surface.setFont(CanvasFont(rec));
+    return surface.textExtent(QString(QChar(0xC4))).cy;
 }
+
+Coord MeasureLineHeight(const FontRec& rec) { return LineHeightOn(ActiveContext().MappedCanvas(), rec); }
 
 void DrawTextLine(pf::Surface& target, Coord x, Coord y, const QString& text, Coord tab,
                   std::uint8_t align, const FontRec& rec, double s)

@@ -19,8 +19,9 @@ pf::FontRequest ScaledFont(const FontRec& rec, double s);
 // The font a measuring canvas gets for a record: name, height, style.
 pf::FontRequest CanvasFont(const FontRec& rec);
 
-// Height of one text line in the font: the extent height of "Ä" on the
-// active window's canvas.
+// Height of one text line in the font: the extent height of "Ä" measured
+// on the surface (which must be in page units), or on the active window's canvas.
+Coord LineHeightOn(pf::Surface& surface, const FontRec& rec);
 Coord MeasureLineHeight(const FontRec& rec);
 
 // Writes one line at (x, y) in target coordinates: tabs advance to the next

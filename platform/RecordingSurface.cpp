@@ -1,5 +1,7 @@
 #include "RecordingSurface.h"
 
+#include <algorithm>
+
 namespace pf {
 
 RecordingSurface::RecordingSurface()
@@ -17,11 +19,12 @@ void RecordingSurface::clear()
     ops_.clear();
 }
 
-RecordedOp& RecordingSurface::add(RecordedOp::Kind kind)
+RecordedOp& RecordingSurface::add(RecordedOp::Kind kind, std::initializer_list<Coord> values)
 {
-    ops_.emplace_back();
-    ops_.back().kind = kind;
-    return ops_.back();
+    RecordedOp& op = ops_.emplace_back();
+    op.kind = kind;
+    std::copy(values.begin(), values.end(), op.v);
+    return op;
 }
 
 void RecordingSurface::replay(Surface& target) const
@@ -57,35 +60,27 @@ void RecordingSurface::replay(Surface& target) const
 void RecordingSurface::setMapMode(MapMode mode)
 {
     mapMode_ = mode;
-    add(RecordedOp::Kind::SetMapMode).v[0] = static_cast<Coord>(mode);
+    add(RecordedOp::Kind::SetMapMode, {static_cast<Coord>(mode)});
 }
 
 void RecordingSurface::setWindowOrg(Coord x, Coord y)
 {
-    RecordedOp& op = add(RecordedOp::Kind::SetWindowOrg);
-    op.v[0] = x;
-    op.v[1] = y;
+    add(RecordedOp::Kind::SetWindowOrg, {x, y});
 }
 
 void RecordingSurface::setWindowExt(Coord cx, Coord cy)
 {
-    RecordedOp& op = add(RecordedOp::Kind::SetWindowExt);
-    op.v[0] = cx;
-    op.v[1] = cy;
+    add(RecordedOp::Kind::SetWindowExt, {cx, cy});
 }
 
 void RecordingSurface::setViewportOrg(Coord x, Coord y)
 {
-    RecordedOp& op = add(RecordedOp::Kind::SetViewportOrg);
-    op.v[0] = x;
-    op.v[1] = y;
+    add(RecordedOp::Kind::SetViewportOrg, {x, y});
 }
 
 void RecordingSurface::setViewportExt(Coord cx, Coord cy)
 {
-    RecordedOp& op = add(RecordedOp::Kind::SetViewportExt);
-    op.v[0] = cx;
-    op.v[1] = cy;
+    add(RecordedOp::Kind::SetViewportExt, {cx, cy});
 }
 
 DeviceCaps RecordingSurface::deviceCaps() const
@@ -115,57 +110,39 @@ void RecordingSurface::setFont(const FontRequest& font)
 
 void RecordingSurface::rectangle(Coord left, Coord top, Coord right, Coord bottom)
 {
-    RecordedOp& op = add(RecordedOp::Kind::Rectangle);
-    op.v[0] = left;
-    op.v[1] = top;
-    op.v[2] = right;
-    op.v[3] = bottom;
+    add(RecordedOp::Kind::Rectangle, {left, top, right, bottom});
 }
 
 void RecordingSurface::ellipse(Coord left, Coord top, Coord right, Coord bottom)
 {
-    RecordedOp& op = add(RecordedOp::Kind::Ellipse);
-    op.v[0] = left;
-    op.v[1] = top;
-    op.v[2] = right;
-    op.v[3] = bottom;
+    add(RecordedOp::Kind::Ellipse, {left, top, right, bottom});
 }
 
 void RecordingSurface::polygon(const std::array<Point, 3>& points)
 {
-    RecordedOp& op = add(RecordedOp::Kind::Polygon);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        op.v[2 * i] = points[i].x;
-        op.v[2 * i + 1] = points[i].y;
-    }
+    add(RecordedOp::Kind::Polygon,
+        {points[0].x, points[0].y, points[1].x, points[1].y, points[2].x, points[2].y});
 }
 
 void RecordingSurface::moveTo(Coord x, Coord y)
 {
-    RecordedOp& op = add(RecordedOp::Kind::MoveTo);
-    op.v[0] = x;
-    op.v[1] = y;
+    add(RecordedOp::Kind::MoveTo, {x, y});
 }
 
 void RecordingSurface::lineTo(Coord x, Coord y)
 {
-    RecordedOp& op = add(RecordedOp::Kind::LineTo);
-    op.v[0] = x;
-    op.v[1] = y;
+    add(RecordedOp::Kind::LineTo, {x, y});
 }
 
 void RecordingSurface::setTextAlign(int align)
 {
     textAlign_ = align;
-    add(RecordedOp::Kind::SetTextAlign).v[0] = align;
+    add(RecordedOp::Kind::SetTextAlign, {align});
 }
 
 void RecordingSurface::textOut(Coord x, Coord y, const QString& text)
 {
-    RecordedOp& op = add(RecordedOp::Kind::TextOut);
-    op.v[0] = x;
-    op.v[1] = y;
-    op.text = text;
+    add(RecordedOp::Kind::TextOut, {x, y}).text = text;
 }
 
 Size RecordingSurface::textExtent(const QString& text)
@@ -181,21 +158,17 @@ Coord RecordingSurface::tabbedTextExtent(const QString& text, Coord tab)
 void RecordingSurface::setBackgroundTransparent(bool transparent)
 {
     transparent_ = transparent;
-    add(RecordedOp::Kind::SetBackgroundTransparent).v[0] = transparent ? 1 : 0;
+    add(RecordedOp::Kind::SetBackgroundTransparent, {transparent ? 1 : 0});
 }
 
 void RecordingSurface::setNotXor(bool on)
 {
-    add(RecordedOp::Kind::SetNotXor).v[0] = on ? 1 : 0;
+    add(RecordedOp::Kind::SetNotXor, {on ? 1 : 0});
 }
 
 void RecordingSurface::intersectClipRect(Coord left, Coord top, Coord right, Coord bottom)
 {
-    RecordedOp& op = add(RecordedOp::Kind::IntersectClipRect);
-    op.v[0] = left;
-    op.v[1] = top;
-    op.v[2] = right;
-    op.v[3] = bottom;
+    add(RecordedOp::Kind::IntersectClipRect, {left, top, right, bottom});
 }
 
 } // namespace pf

@@ -3,6 +3,7 @@
 #include "Surface.h"
 #include "TextMeasurer.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace pf {
@@ -80,7 +81,8 @@ public:
     void intersectClipRect(Coord left, Coord top, Coord right, Coord bottom) override;
 
 private:
-    RecordedOp& add(RecordedOp::Kind kind);
+    // A new operation with its first coordinates (at most six).
+    RecordedOp& add(RecordedOp::Kind kind, std::initializer_list<Coord> values = {});
 
     TextMeasurer* measurer_ = nullptr;
     std::vector<RecordedOp> ops_;
