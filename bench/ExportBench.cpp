@@ -2,7 +2,7 @@
 
 #include "model/Document.h"
 #include "platform/RecordingSurface.h"
-#include "window/Export.h"
+#include "export/Export.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -19,10 +19,10 @@ trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
 for i in $(seq "$RUNS"); do
   if [ -x /usr/bin/time ]; then
-    /usr/bin/time -f "export $i: %e s, %M KB" "$BUILD_DIR"/window/quelbrix --export "$work/sample.STR" "$work/out.png"
+    /usr/bin/time -f "export $i: %e s, %M KB" "$BUILD_DIR"/quelbrix --export "$work/sample.STR" "$work/out.png"
   else
     TIMEFORMAT="export $i: %R s"
-    time "$BUILD_DIR"/window/quelbrix --export "$work/sample.STR" "$work/out.png"
+    time "$BUILD_DIR"/quelbrix --export "$work/sample.STR" "$work/out.png"
   fi
 done
 file "$work/out.png" 2>/dev/null || ls -l "$work/out.png"

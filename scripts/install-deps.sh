@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev
 )
 if [ "${1:-}" = "--with-x" ]; then
-  packages+=(xvfb xauth)
+  packages+=(xvfb xauth xdotool imagemagick x11-utils)
 fi
 
 missing=()

@@ -1,6 +1,6 @@
 #include "model/Document.h"
 #include "persist/DocumentFile.h"
-#include "window/ExportCommand.h"
+#include "export/ExportCommand.h"
 
 #include <QFile>
 #include <QProcess>

@@ -2,7 +2,7 @@
 #include "persist/DocumentFile.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Rounding.h"
-#include "window/Export.h"
+#include "export/Export.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "window/ExportCommand.h"
+#include "export/ExportCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

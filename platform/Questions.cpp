@@ -1,0 +1,49 @@
+#include "Questions.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace pf {
+namespace {
+
+class MessageBoxQuestions final : public Questions {
+public:
+    Answer AskYesNoCancel(QWidget* parent, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), text, QMessageBox::NoButton, parent);
+        QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("&Abbruch"), QMessageBox::RejectRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == yes)
+            return Answer::Yes;
+        if (box.clickedButton() == no)
+            return Answer::No;
+        return Answer::Cancel;
+    }
+
+    void ShowError(QWidget* parent, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::NoButton, parent);
+        box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+        box.exec();
+    }
+};
+
+Questions* g_installed = nullptr;
+
+} // namespace
+
+Questions& UserQuestions()
+{
+    if (g_installed)
+        return *g_installed;
+    static MessageBoxQuestions boxes;
+    return boxes;
+}
+
+void SetUserQuestions(Questions* q) { g_installed = q; }
+
+} // namespace pf

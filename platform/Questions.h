@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace pf {
+
+enum class Answer { Yes, No, Cancel };
+
+// The questions and messages the editor puts to its user. The real one shows
+// German message boxes; tests install their own to answer without a modal
+// event loop.
+class Questions {
+public:
+    virtual ~Questions() = default;
+
+    // A confirmation box titled "Bestätigen" with "&Ja", "&Nein" and "&Abbruch".
+    virtual Answer AskYesNoCancel(QWidget* parent, const QString& text) = 0;
+    // An error box titled "Fehler" with one "&OK" button.
+    virtual void ShowError(QWidget* parent, const QString& text) = 0;
+};
+
+// The questions in force: the message boxes unless a test installed its own.
+Questions& UserQuestions();
+// Installs q (not owned; nullptr: back to the message boxes).
+void SetUserQuestions(Questions* q);
+
+} // namespace pf

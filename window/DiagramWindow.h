@@ -1,0 +1,129 @@
+#pragma once
+
+#include "DiagramHost.h"
+#include "model/Document.h"
+#include "model/MeasuringContext.h"
+#include "platform/Geometry.h"
+
+#include <QAbstractScrollArea>
+#include <memory>
+
+class QPainter;
+class TElement;
+class TStruktogramm;
+
+namespace pf {
+class QtSurface;
+}
+
+// The window of one diagram inside the main window's MDI area. The document
+// (TDocument) is the diagram with its page; the window adds the view (zoom,
+// scroll position, the screen's units per pixel) and the interaction state
+// of mouse, keys and text mode. While it is the active diagram window it is
+// the element model's measuring context.
+//
+// The client area is the scroll area's viewport; scroll positions are the
+// scroll bars' values in pixels.
+class TMDIChild : public QAbstractScrollArea, public MeasuringContext {
+    Q_OBJECT
+public:
+    explicit TMDIChild(DiagramHost& host, QWidget* parent = nullptr);
+    ~TMDIChild() override;
+
+    TDocument& Document() { return *doc_; }
+    const TDocument& Document() const { return *doc_; }
+    TStruktogramm& Struktogramm() { return *doc_->Struktogramm; }
+
+    // View and interaction state.
+    pf::Point DownPoint;        // client pixels while a button is down, then unscaled page units
+    pf::Point MovePoint;        // last drag position in client pixels; after release the release point in page units
+    double Zoom = 1.0;          // 1.0 = 100 %
+    bool RubberBandShown = false;
+    bool MouseIsDown = false;
+    int DownScrollX = 0;
+    int DownScrollY = 0;
+    bool TextMode = false;
+    bool Painting = false;
+    // The innermost sequence holding the selection; nullptr = nothing
+    // selected. Reset by every change that may delete sequences (delete, cut,
+    // undo, paste, insertion), so it never outlives what it points to.
+    TStruktogramm* SelectionSequence = nullptr;
+    // The element the block text dialog edits; reset like SelectionSequence.
+    TElement* TextElement = nullptr;
+
+    // MeasuringContext: the window's canvas in its view mapping.
+    pf::Surface& CanvasSurface() override;
+    void SetViewMapping(pf::Surface& surface) override;
+    FontRec BlockFont() const override { return doc_->BlockFont; }
+    Coord BlockLineHeight() const override { return blockLineHeight_; }
+    double UnitsPerPixelX() const override { return unitsPerPixelX_; }
+    double UnitsPerPixelY() const override { return unitsPerPixelY_; }
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    int HorzScrollPos() const override;
+    int VertScrollPos() const override;
+
+    // The view mapping of the current zoom, client size and scroll position.
+    ViewMapping CurrentViewMapping() const;
+    // Client pixel to unscaled diagram units (inverse view mapping, then the
+    // inverse of Scale about the sequence's corner), at the given scroll position.
+    pf::Point ClientToDiagram(int x, int y, int scrollX, int scrollY) const;
+    // The other way: where an unscaled diagram point appears in client pixels now.
+    QPoint DiagramToClient(pf::Point p) const;
+
+    // Zoom := zoom, repaint at once.
+    void SetZoom(double zoom);
+    // Reads the printable page size of the default printer again (A4 portrait
+    // when there is none) and repaints.
+    void UpdatePageSize();
+    // The caption: FileName alone when FileDir is the current directory, else FileDir + FileName.
+    void UpdateCaption();
+
+    // Selection by press and release point (unscaled page units).
+    void SelectByMouse(pf::Point p1, pf::Point p2);
+    // Deletes the selected elements (undo snapshot first); repaints.
+    void DeleteSelection();
+    // The diagram side of the edit commands; each keeps SelectionSequence and
+    // TextElement valid and repaints.
+    void Undo();
+    void CutSelection();
+    void CopySelection();
+    bool CanUndo() const { return !doc_->UndoStream.IsEmpty(); }
+
+    // Paste mode: the drag cursor; the next release pastes the transfer stream.
+    void SetPasteMode(bool on);
+    bool InPasteMode() const { return pasteMode_; }
+    // The tool's cursor: I-beam for the text tool, arrow otherwise (leaves paste mode).
+    void SetToolCursor(int tool);
+
+    // The close question: true when the window may close (not modified, or
+    // saved, or the user said "&Nein"); false when it stays open.
+    bool QueryClose();
+
+    // The whole client area as the paint event draws it, into any painter
+    // whose coordinates are client pixels, limited to the update rectangle
+    // (in client pixels). The rubber band, which belongs to the screen only,
+    // is not part of it.
+    void PaintClient(QPainter& painter, const QRect& updateRect);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    DiagramHost& host_;
+    std::unique_ptr<TDocument> doc_;
+    std::unique_ptr<pf::QtSurface> canvas_; // measures on the screen's metrics
+    double unitsPerPixelX_ = 0.264583;
+    double unitsPerPixelY_ = 0.264583;
+    Coord blockLineHeight_ = 0;
+    bool pasteMode_ = false;
+};
