@@ -71,6 +71,11 @@ public:
     // The other way: where an unscaled diagram point appears in client pixels now.
     QPoint DiagramToClient(pf::Point p) const;
 
+    // The window became the active diagram window (the main window calls it
+    // when the MDI area activates it): it becomes the measuring context, the
+    // host's zoom box shows its zoom, the caption is brought up to date.
+    void FormActivate();
+
     // Zoom := zoom, repaint at once.
     void SetZoom(double zoom);
     // Reads the printable page size of the default printer again (A4 portrait
