@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class TDocument;
+
+namespace pf {
+class Surface;
+}
+
+// Longest document name a print job gets.
+inline constexpr int MaxPrintJobNameLength = 31;
+
+// "Quelbrix : " and the file name, cut to MaxPrintJobNameLength characters.
+QString PrintJobName(const QString& fileName);
+
+// Draws the document's page onto a printer's surface: the sheet of
+// PageWidthMM x PageHeightMM millimetres mapped isotropically onto the
+// printable area of printerPixels, then title, comment, frame and diagram at
+// the document's scale, where the window's last layout put them (the page is
+// not laid out again, so a centring done by the last paint holds).
+void PrintPage(TDocument& doc, pf::Surface& surface, QSize printerPixels);
