@@ -38,11 +38,35 @@ bool Encode(char16_t u, char& out)
 
 } // namespace
 
+QString KeepableInCp1252(const QString& text, QString* lost)
+{
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    QString out;
+    out.reserve(composed.size());
+    char b;
+    for (qsizetype i = 0; i < composed.size(); ++i) {
+        const QChar c = composed.at(i);
+        const bool pair = c.isHighSurrogate() && i + 1 < composed.size() && composed.at(i + 1).isLowSurrogate();
+        if (!pair && Encode(c.unicode(), b)) {
+            out.append(c);
+            continue;
+        }
+        out.append(QLatin1Char('?'));
+        const QString character = pair ? composed.mid(i, 2) : QString(c);
+        if (lost && !lost->contains(character))
+            lost->append(character);
+        if (pair)
+            ++i;
+    }
+    return out;
+}
+
 QByteArray ToCp1252(const QString& text)
 {
+    const QString keepable = KeepableInCp1252(text);
     QByteArray out;
-    out.reserve(text.size());
-    for (QChar c : text) {
+    out.reserve(keepable.size());
+    for (QChar c : keepable) {
         char b = '?';
         Encode(c.unicode(), b);
         out.append(b);
@@ -61,9 +85,7 @@ QString FromCp1252(const char* bytes, qsizetype length)
 
 bool IsCp1252(const QString& text)
 {
-    char b;
-    for (QChar c : text)
-        if (!Encode(c.unicode(), b))
-            return false;
-    return true;
+    QString lost;
+    KeepableInCp1252(text, &lost);
+    return lost.isEmpty();
 }

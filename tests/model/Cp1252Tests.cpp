@@ -22,6 +22,29 @@ TEST(Cp1252, ConvertsBothWays)
     EXPECT_TRUE(IsCp1252(text));
 }
 
+TEST(Cp1252, ComposesFirstAndGivesOneQuestionMarkPerCharacter)
+{
+    struct Case {
+        const char* utf8;
+        QByteArray bytes;
+        const char* lost;
+    };
+    const Case cases[] = {
+        {"a\u0308b", QByteArray("\xE4" "b"), ""},              // a + combining diaeresis is ä
+        {"x\U0001F600y", QByteArray("x?y"), "\U0001F600"},    // an emoji is one character
+        {"\u2713\u2713 \u2192", QByteArray("?? ?"), "\u2713\u2192"}, // each lost character named once
+        {"q\u0307", QByteArray("q?"), "\u0307"},             // a mark without a composed form
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.utf8);
+        EXPECT_EQ(ToCp1252(text), c.bytes) << c.utf8;
+        QString lost;
+        EXPECT_EQ(ToCp1252(KeepableInCp1252(text, &lost)), c.bytes) << c.utf8;
+        EXPECT_EQ(lost, QString::fromUtf8(c.lost)) << c.utf8;
+        EXPECT_EQ(IsCp1252(text), lost.isEmpty()) << c.utf8;
+    }
+}
+
 TEST(FontRecBytes, StoredFormIs259Bytes)
 {
     const FontRec f{QString::fromUtf8("Arial Ü"), 14, FontRec::Bold | FontRec::Italic};
