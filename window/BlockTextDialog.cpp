@@ -1,0 +1,253 @@
+#include "BlockTextDialog.h"
+
+#include "DiagramWindow.h"
+#include "model/Case.h"
+#include "model/Cp1252.h"
+#include "model/Element.h"
+#include "model/Sequence.h"
+
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+QFont MemoFontOf(const FontRec& rec)
+{
+    QFont f(rec.Name);
+    f.setPointSize(rec.Size > 0 ? rec.Size : 10);
+    f.setBold(rec.Style & FontRec::Bold);
+    f.setItalic(rec.Style & FontRec::Italic);
+    f.setUnderline(rec.Style & FontRec::Underline);
+    f.setStrikeOut(rec.Style & FontRec::StrikeOut);
+    return f;
+}
+
+FontRec FontRecOf(const QFont& f)
+{
+    std::uint8_t style = 0;
+    if (f.bold())
+        style |= FontRec::Bold;
+    if (f.italic())
+        style |= FontRec::Italic;
+    if (f.underline())
+        style |= FontRec::Underline;
+    if (f.strikeOut())
+        style |= FontRec::StrikeOut;
+    const int points = f.pointSize() > 0 ? f.pointSize() : qRound(f.pointSizeF());
+    return FontRec{f.family(), static_cast<std::int16_t>(points), style};
+}
+
+QPushButton* MakeButton(const QString& caption, QStyle::StandardPixmap icon, QWidget* parent)
+{
+    auto* b = new QPushButton(parent->style()->standardIcon(icon), caption, parent);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TEditDlg::TEditDlg(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Block beschriften"));
+    setModal(false);
+
+    Memo = new QPlainTextEdit(this);
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo->setTabChangesFocus(false);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setMinimumSize(346, 198);
+    Memo->installEventFilter(this);
+
+    LossLabel = new QLabel(this);
+    LossLabel->setWordWrap(true);
+    LossLabel->hide();
+
+    OKBtn = MakeButton(QStringLiteral("&Schließen"), QStyle::SP_DialogOkButton, this);
+    CancelBtn = MakeButton(QStringLiteral("&Abbruch"), QStyle::SP_DialogCancelButton, this);
+    HelpBtn = MakeButton(QStringLiteral("&Hilfe"), QStyle::SP_DialogHelpButton, this);
+    AbfragenBtn = MakeButton(QStringLiteral("Ab&fragen"), QStyle::SP_FileDialogDetailedView, this);
+    FontBtn = MakeButton(QStringLiteral("Sch&rift"), QStyle::SP_FileDialogContentsView, this);
+    connect(OKBtn, &QPushButton::clicked, this, &TEditDlg::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TEditDlg::CancelBtnClick);
+    connect(HelpBtn, &QPushButton::clicked, this, &TEditDlg::HelpBtnClick);
+    connect(AbfragenBtn, &QPushButton::clicked, this, &TEditDlg::AbfragenBtnClick);
+    connect(FontBtn, &QPushButton::clicked, this, &TEditDlg::FontBtnClick);
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn})
+        buttons->addWidget(b);
+    buttons->addSpacing(10);
+    buttons->addWidget(AbfragenBtn);
+    buttons->addWidget(FontBtn);
+    buttons->addStretch();
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(Memo, 1);
+    left->addWidget(LossLabel);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(buttons);
+
+    Timer.setInterval(PreviewDelayMs);
+    Timer.setSingleShot(true);
+    connect(&Timer, &QTimer::timeout, this, &TEditDlg::TimerTimer);
+
+    ChooseFont = [](const QFont& initial, QWidget* parentWidget) -> std::optional<QFont> {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, initial, parentWidget, QStringLiteral("Schriftart"));
+        return ok ? std::optional<QFont>(chosen) : std::nullopt;
+    };
+}
+
+QStringList TEditDlg::MemoLines(const QString& text, QString* lost)
+{
+    if (text.isEmpty())
+        return {};
+    QStringList lines = KeepableInCp1252(text, lost).split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+TMDIChild* TEditDlg::EditingWindow() const
+{
+    TMDIChild* w = ActiveWindow ? ActiveWindow() : nullptr;
+    return w && w->TextMode && w->TextElement ? w : nullptr;
+}
+
+void TEditDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TEditDlg::FormShow()
+{
+    Memo->setFocus();
+    Timer.stop();
+    TMDIChild* w = EditingWindow();
+    TElement* element = w ? w->TextElement : nullptr;
+    AbfragenBtn->setVisible(element && element->Kind() == ElementKind::Case);
+    Memo->clear();
+    OriginalLines.clear();
+    LossLabel->hide();
+    if (!element)
+        return;
+    SavedFont = element->Font;
+    Memo->setFont(MemoFontOf(element->Font));
+    OriginalLines = element->Lines;
+    Memo->setPlainText(element->Lines.join(QLatin1Char('\n')));
+    Memo->moveCursor(QTextCursor::End);
+}
+
+bool TEditDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Memo && event->type() == QEvent::KeyRelease)
+        FormKeyUp();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TEditDlg::FormKeyUp() { Timer.start(); }
+
+void TEditDlg::StoreMemoText(TElement& element)
+{
+    element.Lines = MemoLines(Memo->toPlainText());
+    ShowLoss();
+}
+
+void TEditDlg::ShowLoss()
+{
+    QString lost;
+    MemoLines(Memo->toPlainText(), &lost);
+    if (lost.isEmpty()) {
+        LossLabel->hide();
+        return;
+    }
+    QStringList shown;
+    for (qsizetype i = 0; i < lost.size(); ++i) {
+        const bool pair = lost.at(i).isHighSurrogate() && i + 1 < lost.size();
+        shown << (pair ? lost.mid(i, 2) : QString(lost.at(i)));
+        if (pair)
+            ++i;
+    }
+    LossLabel->setText(QStringLiteral("Diese Zeichen kann ein Struktogramm nicht speichern, sie werden "
+                                      "durch \u201E?\u201C ersetzt: %1")
+                           .arg(shown.join(QLatin1Char(' '))));
+    LossLabel->show();
+}
+
+void TEditDlg::TimerTimer()
+{
+    Timer.stop();
+    TMDIChild* w = EditingWindow();
+    if (!w)
+        return;
+    StoreMemoText(*w->TextElement);
+    w->Struktogramm().Layout();
+    w->viewport()->repaint();
+}
+
+void TEditDlg::OKBtnClick()
+{
+    Timer.stop();
+    TMDIChild* w = EditingWindow();
+    if (!w) {
+        hide();
+        return;
+    }
+    StoreMemoText(*w->TextElement);
+    w->SetTextMode(false);
+    w->viewport()->repaint();
+}
+
+void TEditDlg::CancelBtnClick()
+{
+    Timer.stop();
+    TMDIChild* w = EditingWindow();
+    if (!w) {
+        hide();
+        return;
+    }
+    w->TextElement->SetFont(SavedFont);
+    w->TextElement->Lines = OriginalLines;
+    w->SetTextMode(false);
+    w->viewport()->repaint();
+}
+
+void TEditDlg::FontBtnClick()
+{
+    if (!ChooseFont)
+        return;
+    const std::optional<QFont> chosen = ChooseFont(Memo->font(), this);
+    TMDIChild* w = EditingWindow();
+    if (!chosen || !w)
+        return;
+    Memo->setFont(*chosen);
+    w->TextElement->SetFont(FontRecOf(*chosen));
+    w->Struktogramm().Layout();
+    w->viewport()->repaint();
+}
+
+void TEditDlg::AbfragenBtnClick()
+{
+    TMDIChild* w = EditingWindow();
+    if (!w || w->TextElement->Kind() != ElementKind::Case || !EditCaseLabels)
+        return;
+    if (EditCaseLabels(static_cast<TCase&>(*w->TextElement))) {
+        // The label dialog is modal: the window may have lost the element meanwhile.
+        if (TMDIChild* still = EditingWindow()) {
+            still->Struktogramm().Layout();
+            still->viewport()->repaint();
+        }
+    }
+}
+
+void TEditDlg::HelpBtnClick() { emit HelpRequested(QStringLiteral("text_eingeben")); }

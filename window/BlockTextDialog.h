@@ -1,0 +1,84 @@
+#pragma once
+
+#include "model/FontRec.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TCase;
+class TElement;
+class TMDIChild;
+
+// "Block beschriften": edits the text and font of the element that the
+// active diagram window holds in text mode. Not modal; it stays above the
+// main window, so the diagram stays visible and follows the typing: 1.2 s
+// after the last key is released the text is put into the element and the
+// diagram laid out and repainted.
+//
+// The dialog never keeps the element: every action asks the active window
+// for its text element and does nothing when there is none (another window
+// was activated, the element was deleted, text mode was ended elsewhere).
+class TEditDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TEditDlg(QWidget* parent = nullptr);
+
+    // The preview's delay after the last key release.
+    static constexpr int PreviewDelayMs = 1200;
+
+    // Where the dialog finds the active diagram window (set by the main window).
+    std::function<TMDIChild*()> ActiveWindow;
+    // Runs the case label dialog for the case; true when it ended with OK and
+    // the labels were replaced.
+    std::function<bool(TCase&)> EditCaseLabels;
+    // The font chooser; nothing when the user cancels. Tests give their own.
+    std::function<std::optional<QFont>(const QFont& initial, QWidget* parent)> ChooseFont;
+
+    QPlainTextEdit* Memo = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* HelpBtn = nullptr;
+    QPushButton* AbfragenBtn = nullptr;
+    QPushButton* FontBtn = nullptr;
+    // Names the characters of the text that a document cannot keep.
+    QLabel* LossLabel = nullptr;
+    QTimer Timer;
+
+    // The element's lines and font as they were when the dialog was shown.
+    QStringList OriginalLines;
+    FontRec SavedFont;
+
+    // The memo's text as element lines: the characters a document cannot
+    // keep become '?'; a last line break adds no empty line; an empty memo
+    // gives no lines. lost receives the replaced characters.
+    static QStringList MemoLines(const QString& text, QString* lost = nullptr);
+
+public slots:
+    void FormShow();
+    void FormKeyUp();
+    void OKBtnClick();
+    void CancelBtnClick();
+    void FontBtnClick();
+    void AbfragenBtnClick();
+    void TimerTimer();
+    void HelpBtnClick();
+
+signals:
+    void HelpRequested(const QString& contextString);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The active window while it is in text mode with an element, else nullptr.
+    TMDIChild* EditingWindow() const;
+    void StoreMemoText(TElement& element);
+    void ShowLoss();
+};
