@@ -1,5 +1,6 @@
 #include "Questions.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -30,11 +31,19 @@ public:
         box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
         box.exec();
     }
+
+    QString AskSaveFileName(QWidget* parent, const QString& suggested) override
+    {
+        return QFileDialog::getSaveFileName(parent, QString(), suggested,
+                                            QStringLiteral("Struktogramme (*.STR *.str);;Alle Dateien (*)"));
+    }
 };
 
 Questions* g_installed = nullptr;
 
 } // namespace
+
+QString Questions::AskSaveFileName(QWidget*, const QString&) { return QString(); }
 
 Questions& UserQuestions()
 {

@@ -19,6 +19,12 @@ public:
     virtual Answer AskYesNoCancel(QWidget* parent, const QString& text) = 0;
     // An error box titled "Fehler" with one "&OK" button.
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
+    // The save dialog: filter "Struktogramme (*.STR *.str);;Alle Dateien (*)",
+    // suggested as the proposed path (a bare name or a directory and name),
+    // asking before overwriting. The chosen path, or an empty text when the
+    // user cancelled. The message-box questions show the file dialog; a fake
+    // that does not answer it cancels.
+    virtual QString AskSaveFileName(QWidget* parent, const QString& suggested);
 };
 
 // The questions in force: the message boxes unless a test installed its own.
