@@ -3,6 +3,7 @@
 #include "ByteReader.h"
 #include "ByteWriter.h"
 #include "ElementRecords.h"
+#include "IoErrorText.h"
 #include "model/Document.h"
 #include "model/ModelGlobals.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -68,6 +70,14 @@ StoredPage ReadPage(const QByteArray& bytes)
 }
 
 QString NativePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+// Why the last file operation failed, in the user's words: taken from the
+// system's error number right after the failing call.
+QString LastIoError()
+{
+    const int err = errno;
+    return IoErrorText(err != 0 ? err : EIO);
+}
 
 QString DirectoryOf(const QFileInfo& info)
 {
@@ -136,16 +146,24 @@ void ReadDocument(const QByteArray& bytes, TDocument& doc)
 
 void LoadDocumentFile(const QString& path, TDocument& doc)
 {
+    const auto cannotOpen = [&](const QString& why) {
+        return DocumentError(QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2").arg(NativePath(path), why));
+    };
+    // Qt refuses a folder without asking the system, so there is no error number.
+    if (QFileInfo(path).isDir())
+        throw cannotOpen(IoErrorText(EISDIR));
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        throw DocumentError(QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2")
-                                .arg(NativePath(path), file.errorString()));
+        throw cannotOpen(LastIoError());
     if (file.size() > kLargestFile)
         throw DocumentError(QStringLiteral("Die Datei %1 ist zu groß für ein Struktogramm.").arg(NativePath(path)));
+    errno = 0;
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw DocumentError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
-                                .arg(NativePath(path), file.errorString()));
+    if (file.error() != QFileDevice::NoError) {
+        const QString why = LastIoError();
+        throw DocumentError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(NativePath(path), why));
+    }
     try {
         ReadDocument(bytes, doc);
     } catch (const DocumentError& e) {
@@ -171,17 +189,18 @@ void SaveDocumentFile(const QString& path, TDocument& doc)
 
     // The old file is replaced only by a completely written new one.
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        CannotWrite(path, file.errorString());
+        CannotWrite(path, LastIoError());
     // commit() flushes too, but (Qt 6.4) ignores a failing flush and then puts
     // the cut-off file in place of the old one: flush first and check.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString why = file.errorString();
+        const QString why = LastIoError();
         file.cancelWriting();
         CannotWrite(path, why);
     }
     if (!file.commit())
-        CannotWrite(path, file.errorString());
+        CannotWrite(path, LastIoError());
     doc.Struktogramm->Modified = false;
     SetPath(doc, path);
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -230,7 +231,36 @@ TEST_F(FailedSave, WriteFailingPartWayKeepsTheOldFile)
 
     EXPECT_TRUE(message.startsWith("Die Datei ") && message.contains("ALT.STR kann nicht geschrieben werden: "))
         << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QString::fromUtf8("Kapazität des Datenträgers erschöpft"))) << message.toStdString();
     ExpectOldFileIntact();
+}
+
+TEST(FileErrors, SayWhatWentWrongInTheUsersWords)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* what;
+        std::function<void(TDocument&)> act;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"open a missing file", [&](TDocument& d) { LoadDocumentFile(dir.filePath("FEHLT.STR"), d); },
+         "Datei nicht gefunden"},
+        {"open a folder", [&](TDocument& d) { LoadDocumentFile(dir.path(), d); }, "Dateizugriff verweigert"},
+        {"save into a missing folder", [&](TDocument& d) { SaveDocumentFile(dir.filePath("fehlt/NEU.STR"), d); },
+         "Datei nicht gefunden"},
+    };
+    for (const Case& c : cases) {
+        TDocument doc;
+        QString message;
+        try {
+            c.act(doc);
+        } catch (const DocumentError& e) {
+            message = e.Message();
+        }
+        EXPECT_TRUE(message.endsWith(QString::fromUtf8(c.reason))) << c.what << ": " << message.toStdString();
+    }
 }
 
 TEST_F(FailedSave, DocumentThatCannotBeStoredKeepsTheOldFile)
