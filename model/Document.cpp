@@ -159,16 +159,13 @@ void TDocument::DrawDiagram(pf::Surface& surface, double scale)
     Struktogramm->Draw(surface);
 }
 
-void TDocument::DrawPageContent(pf::Surface& surface)
+void TDocument::DrawContent(pf::Surface& surface, Coord framePenWidth, double scale)
 {
-    // The surface's pen, brush and font are given back as they were.
-    const pf::Pen pen = surface.pen();
-    const pf::Brush brush = surface.brush();
-    const pf::FontRequest font = surface.font();
-
-    surface.setBackgroundTransparent(true);
-    DrawFrame(surface, RoundHalfEven(FrameWidth * Scale));
+    // Title and comment in the background mode the surface has; the frame
+    // and the diagram never fill behind their lines.
     DrawTitleAndComment(surface);
+    surface.setBackgroundTransparent(true);
+    DrawFrame(surface, framePenWidth);
 
     // The elements set their own pens, brushes and fonts; they start from a
     // known state.
@@ -180,7 +177,17 @@ void TDocument::DrawPageContent(pf::Surface& surface)
     start.faceName = QStringLiteral("Arial");
     surface.setFont(start);
 
-    DrawDiagram(surface, Scale);
+    DrawDiagram(surface, scale);
+}
+
+void TDocument::DrawPageContent(pf::Surface& surface)
+{
+    // The surface's pen, brush and font are given back as they were.
+    const pf::Pen pen = surface.pen();
+    const pf::Brush brush = surface.brush();
+    const pf::FontRequest font = surface.font();
+
+    DrawContent(surface, RoundHalfEven(FrameWidth * Scale), Scale);
 
     surface.setPen(pen);
     surface.setBrush(brush);
@@ -201,9 +208,7 @@ std::unique_ptr<pf::RecordingSurface> TDocument::RecordPicture(pf::Rect* frame)
     picture->setWindowOrg(DiagramLeft, DiagramTop);
     picture->setWindowExt(DiagramWidth, DiagramHeight);
     picture->setBackgroundTransparent(true);
-    DrawFrame(*picture, FrameWidth);
-    DrawTitleAndComment(*picture);
-    DrawDiagram(*picture, 1.0);
+    DrawContent(*picture, FrameWidth, 1.0); // Scale is 1.0 here
     picture->setPen(pf::Pen{}); // the stock black pen
 
     Scale = savedScale;

@@ -67,7 +67,8 @@ public:
     void DrawSheet(pf::Surface& surface) const;
     // Title and comment lines on a surface in page units; leaves its font as found.
     void DrawTitleAndComment(pf::Surface& surface) const;
-    // Frame, title, comment and diagram at the document's scale, as on the sheet.
+    // Title, comment, frame and diagram at the document's scale, as on the
+    // sheet; the screen, the printout and the export all draw it so.
     void DrawPageContent(pf::Surface& surface);
     // The page content at nominal size (scale 1.0) without selection marks, as
     // a picture whose window is the outer frame rectangle. Deselects every
@@ -76,6 +77,11 @@ public:
     std::unique_ptr<pf::RecordingSurface> RecordPicture(pf::Rect* frame = nullptr);
 
 private:
+    // The page content in its one order: title and comment (in the surface's
+    // background mode), then, transparent, the frame with a pen of the given
+    // width and the elements from a black 4-unit pen, a black brush and a
+    // 60-unit "Arial" at the given scale.
+    void DrawContent(pf::Surface& surface, Coord framePenWidth, double scale);
     // The outer frame, if visible, with a pen of the given width.
     void DrawFrame(pf::Surface& surface, Coord penWidth) const;
     // The diagram with the drawing transform at the scale about the sequence's corner.

@@ -1,6 +1,24 @@
 #include "Sequence.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+// Whether an element drawn at the current drawing transform can reach the
+// box. Its outline's pen reaches half its width beyond the rectangle, and
+// glyphs may overhang their cell a little.
+bool Reaches(const TElement& e, const pf::Rect& box)
+{
+    constexpr Coord kOverhang = 20;
+    const Coord widest = std::max<Coord>(std::abs(e.BorderLineWidth), std::abs(e.ContentLineWidth));
+    const Coord pad = std::abs(ScaleLength(widest)) + kOverhang;
+    return ScaleX(e.Left + e.Width) + pad >= box.left && ScaleX(e.Left) - pad <= box.right
+        && ScaleY(e.Top + e.Height) + pad >= box.top && ScaleY(e.Top) - pad <= box.bottom;
+}
+
+} // namespace
 
 TStruktogramm::TStruktogramm(Coord left, Coord top, Coord width, Coord height)
     : Left(left)
@@ -100,8 +118,11 @@ void TStruktogramm::Layout()
 void TStruktogramm::Draw(pf::Surface& surface)
 {
     surface.setBackgroundTransparent(true);
+    // What lies wholly outside the area being repainted is left out.
+    const std::optional<pf::Rect> visible = surface.visibleBox();
     for (auto& e : items_)
-        e->Draw(surface);
+        if (!visible || Reaches(*e, *visible))
+            e->Draw(surface);
 }
 
 bool TStruktogramm::SelectAt(pf::Point p)

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pf {
@@ -83,6 +84,7 @@ QTransform QtSurface::mappingTransform() const
 
 void QtSurface::applyTransform()
 {
+    visibleBoxKnown_ = false;
     if (painter_)
         painter_->setWorldTransform(mappingTransform() * base_);
 }
@@ -294,7 +296,7 @@ void QtSurface::textOut(Coord x, Coord y, const QString& text)
     if (notXor_ && SupportsRasterOps(*painter_))
         painter_->setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     painter_->setPen(linePen);
-    applyTransform();
+    painter_->setWorldTransform(mappingTransform() * base_); // the mapping as it was
 }
 
 Size QtSurface::textExtent(const QString& text)
@@ -343,8 +345,42 @@ void QtSurface::setNotXor(bool on)
 
 void QtSurface::intersectClipRect(Coord left, Coord top, Coord right, Coord bottom)
 {
+    visibleBoxKnown_ = false;
     if (painter_)
         painter_->setClipRect(BoxOf(left, top, right, bottom), Qt::IntersectClip);
+}
+
+std::optional<Rect> QtSurface::visibleBox() const
+{
+    if (!visibleBoxKnown_) {
+        visibleBox_ = computeVisibleBox();
+        visibleBoxKnown_ = true;
+    }
+    return visibleBox_;
+}
+
+std::optional<Rect> QtSurface::computeVisibleBox() const
+{
+    if (!painter_ || !painter_->hasClipping())
+        return std::nullopt;
+    const QRectF clip = painter_->clipBoundingRect(); // logical, in the current mapping
+    if (clip.isEmpty())
+        return Rect{1, 1, 0, 0}; // nothing can be drawn
+    // A line is at least a device pixel wide however thin it is in logical
+    // units, and its ends and antialiased edges reach a little further.
+    constexpr double kSlackPixels = 3.0;
+    const QTransform toDevice = mappingTransform() * base_;
+    bool invertible = false;
+    const QTransform toLogical = toDevice.inverted(&invertible);
+    if (!invertible)
+        return std::nullopt;
+    const QRectF device =
+        toDevice.mapRect(clip).adjusted(-kSlackPixels, -kSlackPixels, kSlackPixels, kSlackPixels);
+    const QRectF box = toLogical.mapRect(device);
+    static constexpr double kLimit = 1.0e9; // well inside Coord
+    auto clamp = [](double v) { return static_cast<Coord>(std::clamp(v, -kLimit, kLimit)); };
+    return Rect{clamp(std::floor(box.left())), clamp(std::floor(box.top())), clamp(std::ceil(box.right())),
+                clamp(std::ceil(box.bottom()))};
 }
 
 } // namespace pf

@@ -61,6 +61,8 @@ public:
     bool backgroundTransparent() const override { return transparent_; }
     void setNotXor(bool on) override;
     void intersectClipRect(Coord left, Coord top, Coord right, Coord bottom) override;
+    // The painter's clip box; nothing while the painter does not clip.
+    std::optional<Rect> visibleBox() const override;
 
 private:
     void fixIsotropic();
@@ -68,6 +70,7 @@ private:
     void applyPen();
     void applyBrush();
     void applyBackground();
+    std::optional<Rect> computeVisibleBox() const;
 
     QPainter* painter_ = nullptr;
     DeviceCaps caps_;
@@ -86,6 +89,9 @@ private:
     bool notXor_ = false;
     bool antialiasBeforeNotXor_ = false;
     Point current_;
+    // The visible box of the current mapping and clip, computed when first asked.
+    mutable std::optional<Rect> visibleBox_;
+    mutable bool visibleBoxKnown_ = false;
 };
 
 } // namespace pf

@@ -79,6 +79,8 @@ public:
     bool backgroundTransparent() const override { return transparent_; }
     void setNotXor(bool on) override;
     void intersectClipRect(Coord left, Coord top, Coord right, Coord bottom) override;
+    // A picture is played onto any target at any size: everything counts as visible.
+    std::optional<Rect> visibleBox() const override { return std::nullopt; }
 
 private:
     // A new operation with its first coordinates (at most six).

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace pf {
 
@@ -86,6 +87,11 @@ public:
     // NOT-XOR raster operation: drawing the same lines twice restores what was there.
     virtual void setNotXor(bool on) = 0;
     virtual void intersectClipRect(Coord left, Coord top, Coord right, Coord bottom) = 0;
+    // The box of logical coordinates that drawing can still reach (the clip,
+    // in the current mapping, with room for lines that are wider on the device
+    // than their logical width), or nothing when everything counts as
+    // visible. Drawing code may leave out what lies wholly outside it.
+    virtual std::optional<Rect> visibleBox() const = 0;
 };
 
 } // namespace pf
