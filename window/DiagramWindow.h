@@ -6,6 +6,7 @@
 #include "platform/Geometry.h"
 
 #include <QAbstractScrollArea>
+#include <cstdint>
 #include <memory>
 
 class QPainter;
@@ -124,11 +125,31 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    // Scroll bar ranges: the sheet with 10 mm round it at the zoom.
+    void UpdateScrollRanges();
+    // Forgets the selection and the text element: after anything that may
+    // have deleted elements or sequences.
+    void ForgetElementPointers();
+    // A release with the text tool: the block text dialog for the element
+    // under MovePoint, or the diagram format for the title band.
+    void ReleaseWithTextTool();
+    // A new element for an element tool, or nothing (other tools, or the case
+    // dialog was cancelled).
+    std::unique_ptr<TElement> NewElementForTool(int tool);
+    // The paste-mode release at a client point.
+    void PasteAt(const QPoint& client, std::uint8_t mode);
+    // The rubber band's outline in client pixels.
+    QRect RubberBandRect() const;
+    void PaintRubberBand(QPainter& painter) const;
+    // Table keys; false for every other key.
+    bool HandleKey(int key, bool ctrl);
+
     DiagramHost& host_;
     std::unique_ptr<TDocument> doc_;
     std::unique_ptr<pf::QtSurface> canvas_; // measures on the screen's metrics
-    double unitsPerPixelX_ = 0.264583;
-    double unitsPerPixelY_ = 0.264583;
+    pf::DeviceCaps screenCaps_;             // the screen's size, for the isotropic mapping
+    double unitsPerPixelX_ = 254.0 / 96.0;  // page units per pixel at 96 dpi
+    double unitsPerPixelY_ = 254.0 / 96.0;
     Coord blockLineHeight_ = 0;
     bool pasteMode_ = false;
 };

@@ -1,0 +1,161 @@
+// Mouse handling of the diagram window: a press records where and at which
+// scroll position it happened, a move with the select tool drags the rubber
+// band, and the release decides: select, text, insert or paste.
+#include "DiagramWindow.h"
+
+#include "model/Case.h"
+#include "model/ModelGlobals.h"
+#include "persist/DocumentFile.h"
+#include "persist/TransferStream.h"
+#include "platform/Questions.h"
+
+#include <QMouseEvent>
+
+#include <cstdlib>
+
+namespace {
+
+// Press and release closer than this in both directions (page units, 1 mm
+// on paper) select by click at the press point.
+constexpr Coord kClickDistance = 10;
+
+// Insertion and paste go below the element under the point for the left
+// button, above it for any other.
+std::uint8_t InsertionMode(Qt::MouseButton button) { return button == Qt::LeftButton ? 1 : 0; }
+
+pf::Point PointOf(const QMouseEvent& event)
+{
+    const QPoint p = event.position().toPoint();
+    return pf::Point{p.x(), p.y()};
+}
+
+} // namespace
+
+void TMDIChild::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (InPasteMode())
+        return;
+    DownPoint = PointOf(*event);
+    MovePoint = DownPoint;
+    DownScrollX = HorzScrollPos();
+    DownScrollY = VertScrollPos();
+    MouseIsDown = true;
+}
+
+void TMDIChild::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!MouseIsDown || host_.CurrentTool() != ToolSelect)
+        return;
+    const QRect before = RubberBandShown ? RubberBandRect() : QRect();
+    RubberBandShown = true;
+    MovePoint = PointOf(*event);
+    viewport()->update(before.united(RubberBandRect()));
+}
+
+void TMDIChild::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const pf::Point release = PointOf(*event);
+    const std::uint8_t mode = InsertionMode(event->button());
+    if (InPasteMode()) {
+        PasteAt(QPoint(release.x, release.y), mode);
+        return;
+    }
+
+    if (RubberBandShown) {
+        viewport()->update(RubberBandRect());
+        RubberBandShown = false;
+    }
+    DownPoint = ClientToDiagram(DownPoint.x, DownPoint.y, DownScrollX, DownScrollY);
+    MovePoint = ClientToDiagram(release.x, release.y, HorzScrollPos(), VertScrollPos());
+    if (!MouseIsDown)
+        return; // pressed elsewhere
+    MouseIsDown = false;
+
+    const int tool = host_.CurrentTool();
+    if (tool == ToolSelect) {
+        SelectByMouse(DownPoint, MovePoint);
+    } else if (tool == ToolText) {
+        ReleaseWithTextTool();
+    } else if (std::unique_ptr<TElement> element = NewElementForTool(tool)) {
+        TakeUndoSnapshot(*doc_);
+        // The new element may take the place of an empty block.
+        ForgetElementPointers();
+        doc_->Struktogramm->InsertElement(std::move(element), MovePoint, mode);
+        host_.UpdateCommandStates();
+    }
+
+    if (host_.CurrentTool() != ToolText) {
+        TextMode = false; // the block text dialog closes with any other tool
+        viewport()->repaint();
+    }
+}
+
+void TMDIChild::ReleaseWithTextTool()
+{
+    // The block text dialog and the title band's diagram format come with
+    // their dialogs; until then a release with the text tool does nothing.
+}
+
+std::unique_ptr<TElement> TMDIChild::NewElementForTool(int tool)
+{
+    switch (tool) {
+    case ToolBlock: return CreateElement(ElementKind::Block);
+    case ToolIf: return CreateElement(ElementKind::If);
+    case ToolWhile: return CreateElement(ElementKind::While);
+    case ToolRepeat: return CreateElement(ElementKind::Repeat);
+    case ToolEndlos: return CreateElement(ElementKind::Endlos);
+    case ToolCall: return CreateElement(ElementKind::Call);
+    case ToolExit: return CreateElement(ElementKind::Exit);
+    case ToolCase: {
+        const std::optional<CaseShape> shape = host_.AskCaseShape();
+        if (!shape)
+            return nullptr;
+        auto element = std::make_unique<TCase>();
+        // Before insertion, so that it builds its branches when it is placed.
+        element->CaseCount = static_cast<std::int16_t>(shape->CaseCount);
+        element->HasOtherwise = shape->HasOtherwise;
+        return element;
+    }
+    default: return nullptr;
+    }
+}
+
+void TMDIChild::PasteAt(const QPoint& client, std::uint8_t mode)
+{
+    const pf::Point at = ClientToDiagram(client.x(), client.y(), HorzScrollPos(), VertScrollPos());
+    try {
+        if (PasteTransfer(*doc_, host_.TransferStream(), at, mode))
+            ForgetElementPointers();
+    } catch (const DocumentError& error) {
+        ForgetElementPointers();
+        pf::UserQuestions().ShowError(this, error.Message());
+    }
+    // One click pastes once, whether anything was pasted or not.
+    host_.LeavePasteMode();
+    viewport()->repaint();
+    host_.UpdateCommandStates();
+}
+
+void TMDIChild::SelectByMouse(pf::Point p1, pf::Point p2)
+{
+    ResetSelectionGlobals();
+    TStruktogramm& seq = *doc_->Struktogramm;
+    if (std::abs(p1.x - p2.x) < kClickDistance && std::abs(p1.y - p2.y) < kClickDistance) {
+        seq.SelectAt(p1);
+    } else {
+        const pf::Rect r{std::min(p1.x, p2.x), std::min(p1.y, p2.y), std::max(p1.x, p2.x), std::max(p1.y, p2.y)};
+        seq.SelectInRect(r);
+    }
+    SelectionSequence = SelectionOwner;
+    host_.UpdateCommandStates();
+    viewport()->update();
+}
+
+QRect TMDIChild::RubberBandRect() const
+{
+    const QPoint anchor(DownPoint.x + DownScrollX - HorzScrollPos(), DownPoint.y + DownScrollY - VertScrollPos());
+    return QRect(anchor, QPoint(MovePoint.x, MovePoint.y)).normalized().adjusted(-1, -1, 1, 1);
+}

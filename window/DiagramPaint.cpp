@@ -1,0 +1,74 @@
+// Painting of the diagram window: the sheet and the page content through the
+// view mapping, and the rubber band on top, which belongs to the screen only.
+#include "DiagramWindow.h"
+
+#include "platform/QtSurface.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+// Clears a flag when the scope ends, however it ends.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag)
+        : flag_(flag)
+    {
+        flag_ = true;
+    }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+void TMDIChild::PaintClient(QPainter& painter, const QRect& updateRect)
+{
+    if (Painting)
+        return; // a paint caused by this paint
+    const FlagScope painting(Painting);
+
+    painter.save();
+    painter.setClipRect(updateRect, Qt::IntersectClip);
+    painter.fillRect(updateRect, Qt::white);
+
+    TDocument& doc = *doc_;
+    doc.LayoutPage();
+    doc.LayoutPage();
+    UpdateScrollRanges();
+    pf::QtSurface surface(painter, screenCaps_);
+    SetViewMapping(surface);
+    doc.DrawSheet(surface);
+    doc.CenterOnSheet();
+    SetViewMapping(surface);
+    doc.DrawPageContent(surface);
+
+    painter.restore();
+}
+
+void TMDIChild::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    PaintClient(painter, event->rect());
+    if (RubberBandShown)
+        PaintRubberBand(painter);
+}
+
+void TMDIChild::PaintRubberBand(QPainter& painter) const
+{
+    // A dotted black outline one pixel wide, from the press point (moved by
+    // any scrolling since) to the pointer.
+    const QPoint a(DownPoint.x + DownScrollX - HorzScrollPos(), DownPoint.y + DownScrollY - VertScrollPos());
+    const QPoint m(MovePoint.x, MovePoint.y);
+    const QPoint outline[] = {a, QPoint(m.x(), a.y()), m, QPoint(a.x(), m.y()), a};
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(outline, 5);
+    painter.restore();
+}

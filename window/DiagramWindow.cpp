@@ -1,0 +1,341 @@
+#include "DiagramWindow.h"
+
+#include "ScreenMetrics.h"
+#include "model/ModelGlobals.h"
+#include "model/Text.h"
+#include "persist/TransferStream.h"
+#include "platform/PrinterObject.h"
+#include "platform/QtSurface.h"
+#include "platform/Questions.h"
+#include "platform/Rounding.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLineIncrement = 8;                  // pixels per arrow key
+constexpr int kPageIncrement = 8 * kLineIncrement; // pixels per page key or Ctrl+arrow
+constexpr int kSheetMarginMM = 10;                 // room round the sheet in the scroll range
+
+} // namespace
+
+TMDIChild::TMDIChild(DiagramHost& host, QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , host_(host)
+    , doc_(std::make_unique<TDocument>())
+    , canvas_(std::make_unique<pf::QtSurface>())
+{
+    setWindowTitle(QStringLiteral("Untergeordnetes MDI")); // replaced by the caption
+    setFocusPolicy(Qt::StrongFocus);
+    // The paint fills what it repaints with white itself.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    horizontalScrollBar()->setSingleStep(kLineIncrement);
+    verticalScrollBar()->setSingleStep(kLineIncrement);
+
+    Painting = false;
+    SetToolCursor(host_.CurrentTool());
+    // A new document: no name, scale 1.0 without centring, the diagram's
+    // corner at (300, 400), a visible frame 4 units wide, no comment.
+    Zoom = 1.0;
+    DownPoint = pf::Point{};
+    MovePoint = pf::Point{};
+    RubberBandShown = false;
+    MouseIsDown = false;
+
+    screenCaps_ = ScreenCaps(screen());
+    unitsPerPixelX_ = ::UnitsPerPixelX(screenCaps_);
+    unitsPerPixelY_ = ::UnitsPerPixelY(screenCaps_);
+    const QSize page = pf::PrintablePageMM();
+    doc_->PageWidthMM = page.width();
+    doc_->PageHeightMM = page.height();
+
+    SetViewMapping(*canvas_);
+    blockLineHeight_ = LineHeightOn(*canvas_, doc_->BlockFont);
+    doc_->UndoStream.Clear();
+    doc_->Struktogramm->Modified = false;
+    UpdateScrollRanges();
+}
+
+TMDIChild::~TMDIChild()
+{
+    if (&ActiveContext() == static_cast<MeasuringContext*>(this))
+        SetActiveContext(nullptr);
+    // The selection bookkeeping may point into this window's diagram.
+    ForgetElementPointers();
+    SelectionOwner = nullptr;
+}
+
+// ---- measuring context and mapping --------------------------------------------
+
+pf::Surface& TMDIChild::CanvasSurface() { return *canvas_; }
+
+void TMDIChild::SetViewMapping(pf::Surface& surface) { CurrentViewMapping().ApplyTo(surface); }
+
+int TMDIChild::ClientWidth() const { return viewport()->width(); }
+int TMDIChild::ClientHeight() const { return viewport()->height(); }
+int TMDIChild::HorzScrollPos() const { return horizontalScrollBar()->value(); }
+int TMDIChild::VertScrollPos() const { return verticalScrollBar()->value(); }
+
+ViewMapping TMDIChild::CurrentViewMapping() const
+{
+    ViewMapping m;
+    m.Zoom = Zoom;
+    m.UnitsPerPixelX = unitsPerPixelX_;
+    m.UnitsPerPixelY = unitsPerPixelY_;
+    m.ClientWidth = ClientWidth();
+    m.ClientHeight = ClientHeight();
+    m.HorzScrollPos = HorzScrollPos();
+    m.VertScrollPos = VertScrollPos();
+    return m;
+}
+
+pf::Point TMDIChild::ClientToDiagram(int x, int y, int scrollX, int scrollY) const
+{
+    using pf::RoundHalfEven;
+    ViewMapping m = CurrentViewMapping();
+    m.HorzScrollPos = scrollX;
+    m.VertScrollPos = scrollY;
+    const pf::Point page = m.ClientToPage(x, y);
+    const TStruktogramm& seq = *doc_->Struktogramm;
+    return pf::Point{seq.Left + RoundHalfEven((page.x - seq.Left) / doc_->Scale),
+                     seq.Top + RoundHalfEven((page.y - seq.Top) / doc_->Scale)};
+}
+
+QPoint TMDIChild::DiagramToClient(pf::Point p) const
+{
+    const TStruktogramm& seq = *doc_->Struktogramm;
+    const double pageX = seq.Left + (p.x - seq.Left) * doc_->Scale;
+    const double pageY = seq.Top + (p.y - seq.Top) * doc_->Scale;
+    return QPoint(pf::RoundHalfEven((pageX + 100) * Zoom / unitsPerPixelX_) - HorzScrollPos(),
+                  pf::RoundHalfEven((pageY + 100) * Zoom / unitsPerPixelY_) - VertScrollPos());
+}
+
+void TMDIChild::UpdateScrollRanges()
+{
+    using pf::RoundHalfEven;
+    const int width = RoundHalfEven(Zoom * (doc_->PageWidthMM + 2 * kSheetMarginMM) * 10 / unitsPerPixelX_);
+    const int height = RoundHalfEven(Zoom * (doc_->PageHeightMM + 2 * kSheetMarginMM) * 10 / unitsPerPixelY_);
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    h->setPageStep(viewport()->width());
+    v->setPageStep(viewport()->height());
+    h->setRange(0, std::max(0, width - viewport()->width()));
+    v->setRange(0, std::max(0, height - viewport()->height()));
+}
+
+// ---- view ---------------------------------------------------------------------
+
+void TMDIChild::FormActivate()
+{
+    SetActiveContext(this);
+    host_.WindowActivated(*this);
+    UpdateCaption();
+}
+
+void TMDIChild::SetZoom(double zoom)
+{
+    if (!(zoom > 0.0))
+        return;
+    Zoom = zoom;
+    UpdateScrollRanges();
+    viewport()->repaint();
+}
+
+void TMDIChild::UpdatePageSize()
+{
+    const QSize page = pf::PrintablePageMM();
+    doc_->PageWidthMM = page.width();
+    doc_->PageHeightMM = page.height();
+    UpdateScrollRanges();
+    viewport()->repaint();
+}
+
+void TMDIChild::UpdateCaption()
+{
+    QString current = QDir::currentPath();
+    if (!current.endsWith(QLatin1Char('/')))
+        current += QLatin1Char('/');
+    setWindowTitle(doc_->FileDir == current ? doc_->FileName : doc_->FileDir + doc_->FileName);
+}
+
+void TMDIChild::resizeEvent(QResizeEvent*)
+{
+    UpdateScrollRanges();
+    viewport()->update();
+}
+
+void TMDIChild::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void TMDIChild::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    if (&ActiveContext() != static_cast<MeasuringContext*>(this))
+        FormActivate();
+}
+
+bool TMDIChild::viewportEvent(QEvent* event) { return QAbstractScrollArea::viewportEvent(event); }
+
+// ---- closing ------------------------------------------------------------------
+
+bool TMDIChild::QueryClose()
+{
+    if (!doc_->IsModified())
+        return true;
+    const QString question = QStringLiteral("Änderungen in ") + doc_->FileName + QStringLiteral(" speichern?");
+    switch (pf::UserQuestions().AskYesNoCancel(this, question)) {
+    case pf::Answer::Cancel:
+        return false;
+    case pf::Answer::Yes:
+        host_.SaveDocument(*this);
+        return !doc_->IsModified();
+    case pf::Answer::No:
+        break;
+    }
+    return true;
+}
+
+void TMDIChild::closeEvent(QCloseEvent* event)
+{
+    if (!QueryClose()) {
+        event->ignore();
+        return;
+    }
+    ForgetElementPointers();
+    event->accept();
+}
+
+// ---- edit operations ------------------------------------------------------------
+
+void TMDIChild::ForgetElementPointers()
+{
+    SelectionSequence = nullptr;
+    TextElement = nullptr;
+    if (doc_ && doc_->Struktogramm)
+        doc_->Struktogramm->DeselectAll(); // what shows selected is what the commands can reach
+}
+
+void TMDIChild::DeleteSelection()
+{
+    if (SelectionSequence)
+        TakeUndoSnapshot(*doc_);
+    if (doc_->Struktogramm->DeleteSelected()) {
+        ForgetElementPointers();
+        viewport()->update();
+    }
+    host_.UpdateCommandStates();
+}
+
+void TMDIChild::Undo()
+{
+    if (!RestoreUndoSnapshot(*doc_))
+        return;
+    ForgetElementPointers(); // the diagram is a new one
+    viewport()->repaint();
+    host_.UpdateCommandStates();
+}
+
+void TMDIChild::CutSelection()
+{
+    if (::CutSelection(*doc_, SelectionSequence, host_.TransferStream())) {
+        ForgetElementPointers();
+        viewport()->repaint();
+    }
+    host_.UpdateCommandStates();
+}
+
+void TMDIChild::CopySelection()
+{
+    ::CopySelection(SelectionSequence, host_.TransferStream());
+    host_.UpdateCommandStates();
+}
+
+// ---- paste mode and cursors -------------------------------------------------------
+
+void TMDIChild::SetPasteMode(bool on)
+{
+    if (!on) {
+        SetToolCursor(host_.CurrentTool());
+        return;
+    }
+    pasteMode_ = true;
+    viewport()->setCursor(Qt::DragMoveCursor);
+}
+
+void TMDIChild::SetToolCursor(int tool)
+{
+    pasteMode_ = false;
+    viewport()->setCursor(tool == ToolText ? Qt::IBeamCursor : Qt::ArrowCursor);
+}
+
+// ---- keys ---------------------------------------------------------------------------
+
+void TMDIChild::keyPressEvent(QKeyEvent* event)
+{
+    // Keys do nothing while a rubber band is being dragged.
+    if (RubberBandShown) {
+        event->accept();
+        return;
+    }
+    // Exactly Ctrl; Ctrl with Shift or Alt counts as without.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (!HandleKey(event->key(), mods == Qt::ControlModifier)) {
+        event->ignore(); // the main window's short-cuts and the rest
+        return;
+    }
+    event->accept();
+    viewport()->repaint();
+}
+
+bool TMDIChild::HandleKey(int key, bool ctrl)
+{
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    const int step = ctrl ? kPageIncrement : kLineIncrement;
+    switch (key) {
+    case Qt::Key_Escape:
+        if (InPasteMode())
+            host_.LeavePasteMode();
+        return true;
+    case Qt::Key_PageUp:
+        v->setValue(ctrl ? 0 : v->value() - kPageIncrement);
+        return true;
+    case Qt::Key_PageDown:
+        v->setValue(ctrl ? v->maximum() : v->value() + kPageIncrement);
+        return true;
+    case Qt::Key_End:
+        h->setValue(h->maximum());
+        if (ctrl)
+            v->setValue(v->maximum());
+        return true;
+    case Qt::Key_Home:
+        h->setValue(0);
+        if (ctrl)
+            v->setValue(0);
+        return true;
+    case Qt::Key_Left:
+        h->setValue(h->value() - step);
+        return true;
+    case Qt::Key_Up:
+        v->setValue(v->value() - step);
+        return true;
+    case Qt::Key_Right:
+        h->setValue(h->value() + step);
+        return true;
+    case Qt::Key_Down:
+        v->setValue(v->value() + step);
+        return true;
+    case Qt::Key_Delete:
+        DeleteSelection();
+        return true;
+    default:
+        return false;
+    }
+}
