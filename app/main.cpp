@@ -1,7 +1,12 @@
 #include "export/ExportCommand.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
+#include "CaseDialog.h"
+#include "MainWindow.h"
+#include "Translations.h"
+#include "model/ModelGlobals.h"
+
+#include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
@@ -12,10 +17,24 @@ int main(int argc, char** argv)
     if (cmd.What != CommandLine::Action::Editor)
         return RunCommandLine(cmd, argc, argv);
 
-    // The editor's windows are not built yet; the export works already.
-    QCoreApplication app(argc, argv);
-    QTextStream(stdout) << QString::fromUtf8(
-        "Quelbrix: Das Editorfenster ist noch im Bau.\n"
-        "Diagramme lassen sich schon ausgeben: quelbrix --export DATEI.STR AUSGABE.svg|.pdf|.png|.STR\n");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quelbrix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.99b"));
+    // The desktop appends the display name to every window's title; the frame
+    // window's caption "Quelbrix" already is it, so it shows once there and
+    // names the program in the dialogs' titles.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quelbrix"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    InstallGermanTranslations(app);
+
+    ResetSelectionGlobals();
+
+    // The forms, each once for the whole run; the first is the main window.
+    TMainForm mainForm;
+    auto* caseDlg = new TCaseDlg(&mainForm);
+    mainForm.SetCaseDialog(caseDlg);
+
+    mainForm.show();
+    app.exec();
     return 0;
 }

@@ -1,0 +1,425 @@
+#include "MainWindow.h"
+
+#include "CaseDialog.h"
+#include "Clock.h"
+#include "ZoomText.h"
+#include "platform/Questions.h"
+#include "platform/Rounding.h"
+#include "window/DiagramWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+const char* const HintProperty = "quelbrixHint";
+
+QIcon IconOf(const char* name) { return QIcon(QStringLiteral(":/icons/") + QLatin1String(name)); }
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Quelbrix"));
+    setContextMenuPolicy(Qt::NoContextMenu); // no tool-bar switches: the bars are always there
+    move(197, 140);
+    resize(552, 498);
+
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdiArea_);
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::SubWindowActivated);
+
+    BuildMenus();
+    BuildSpeedBar();
+    BuildPalette();
+    BuildStatusLine();
+
+    focusConnection_ = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateCommandStates(); });
+    SelectTool(ToolSelect);
+    newFileCounter_ = 0;
+    UpdateClock();
+    clock_ = new QTimer(this);
+    clock_->setInterval(ClockIntervalMs);
+    connect(clock_, &QTimer::timeout, this, &TMainForm::TimerSignal);
+    clock_->start();
+    UpdateCommandStates();
+}
+
+TMainForm::~TMainForm()
+{
+    // The diagram windows go first, while this window is still whole: they
+    // report to their host as they are destroyed.
+    destroying_ = true;
+    disconnect(focusConnection_);
+    disconnect(mdiArea_, nullptr, this, nullptr);
+    std::unique_ptr<QWidget> area(takeCentralWidget());
+}
+
+void TMainForm::BuildMenus()
+{
+    std::map<Menu, QMenu*> menus;
+    for (Menu m : {Menu::File, Menu::Edit, Menu::Format, Menu::Window, Menu::Help})
+        menus[m] = menuBar()->addMenu(MenuCaption(m));
+    for (const CommandRow& row : CommandTable()) {
+        QMenu* menu = menus.at(row.InMenu);
+        if (row.SeparatorBefore)
+            menu->addSeparator();
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(row.Name));
+        action->setShortcut(row.Key);
+        action->setStatusTip(QString::fromUtf8(row.Hint));
+        action->setIconVisibleInMenu(false);
+        connect(action, &QAction::triggered, this, row.Handler);
+        menu->addAction(action);
+        commandActions_[row.Id] = action;
+        SetCommandCaption(row.Id, QString::fromUtf8(row.Caption));
+    }
+    for (const auto& [menu, widget] : menus)
+        connect(widget, &QMenu::aboutToHide, this, [this] { ShowHint(QString()); });
+}
+
+void TMainForm::SetCommandCaption(Command id, const QString& caption)
+{
+    // The short-cut column shows the key's German name exactly as written in
+    // the table, whatever the translation of the key names says.
+    const QString keyText = QString::fromUtf8(RowOf(id).KeyText);
+    CommandAction(id).setText(keyText.isEmpty() ? caption : caption + QLatin1Char('\t') + keyText);
+}
+
+QString TMainForm::CommandCaption(Command id) const
+{
+    return CommandAction(id).text().section(QLatin1Char('\t'), 0, 0);
+}
+
+void TMainForm::BuildSpeedBar()
+{
+    auto* bar = addToolBar(QStringLiteral("Symbolleiste"));
+    bar->setObjectName(QStringLiteral("SpeedBar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(20, 20));
+    for (const SpeedBarRow& row : SpeedBarTable()) {
+        if (row.SeparatorBefore)
+            bar->addSeparator();
+        const QString hint = QString::fromUtf8(row.Hint);
+        QWidget* widget = nullptr;
+        if (row.Kind == SpeedKind::ZoomBox) {
+            zoomBox_ = new QComboBox(bar);
+            zoomBox_->setEditable(true);
+            zoomBox_->setInsertPolicy(QComboBox::NoInsert);
+            zoomBox_->setCompleter(nullptr);
+            zoomBox_->addItems({QStringLiteral("10 %"), QStringLiteral("25 %"), QStringLiteral("33 %"),
+                                QStringLiteral("50 %"), QStringLiteral("66 %"), QStringLiteral("75 %"),
+                                QStringLiteral("100 %"), QStringLiteral("150 %"), QStringLiteral("200 %"),
+                                QStringLiteral("300 %"), QStringLiteral("400 %")});
+            zoomBox_->setCurrentIndex(6);
+            zoomBox_->setEditText(ZoomBoxText(100));
+            zoomBox_->setMinimumContentsLength(6);
+            zoomBox_->setObjectName(QLatin1String(row.Name));
+            zoomBox_->setToolTip(HintShortPart(hint));
+            connect(zoomBox_, qOverload<int>(&QComboBox::activated), this, [this] { ZoomChange(); });
+            connect(zoomBox_->lineEdit(), &QLineEdit::returnPressed, this, &TMainForm::ZoomBoxKey);
+            bar->addWidget(zoomBox_);
+            widget = zoomBox_;
+        } else {
+            QAction& action = CommandAction(*row.Runs);
+            action.setIcon(IconOf(row.Icon));
+            action.setToolTip(HintShortPart(hint));
+            if (row.Kind == SpeedKind::Toggle) {
+                // The button stays down while the command's mode lasts; the
+                // menu item only changes its caption, so the button is not
+                // the action's own (that would put a check mark into the menu).
+                pasteButton_ = new QToolButton(bar);
+                pasteButton_->setCheckable(true);
+                pasteButton_->setAutoRaise(true);
+                pasteButton_->setIcon(action.icon());
+                pasteButton_->setToolTip(action.toolTip());
+                pasteButton_->setEnabled(action.isEnabled());
+                connect(&action, &QAction::enabledChanged, pasteButton_, &QWidget::setEnabled);
+                connect(pasteButton_, &QToolButton::clicked, &action, &QAction::trigger);
+                bar->addWidget(pasteButton_);
+                widget = pasteButton_;
+            } else {
+                bar->addAction(&action);
+                widget = bar->widgetForAction(&action);
+            }
+            widget->setObjectName(QLatin1String(row.Name));
+        }
+        GiveHint(widget, hint);
+    }
+}
+
+void TMainForm::BuildPalette()
+{
+    auto* bar = new QToolBar(QStringLiteral("Werkzeuge"), this);
+    bar->setObjectName(QStringLiteral("ToolPalette"));
+    bar->setOrientation(Qt::Vertical);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(20, 20));
+    addToolBar(Qt::LeftToolBarArea, bar);
+    palette_ = new QActionGroup(this);
+    palette_->setExclusive(true);
+    for (const PaletteRow& row : PaletteTable()) {
+        const QString hint = QString::fromUtf8(row.Hint);
+        auto* action = new QAction(IconOf(row.Icon), hint, palette_);
+        action->setObjectName(QLatin1String(row.Name));
+        action->setCheckable(true);
+        action->setToolTip(hint);
+        bar->addAction(action);
+        GiveHint(bar->widgetForAction(action), hint);
+        paletteActions_.push_back(action);
+    }
+    connect(palette_, &QActionGroup::triggered, this, &TMainForm::ToolbarClick);
+}
+
+void TMainForm::BuildStatusLine()
+{
+    statusLine_ = new QLabel(this);
+    statusLine_->setObjectName(QStringLiteral("StatusLine"));
+    statusLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    timePanel_ = new QLabel(this);
+    timePanel_->setObjectName(QStringLiteral("TimePanel"));
+    timePanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    timePanel_->setAlignment(Qt::AlignCenter);
+    timePanel_->setMinimumWidth(timePanel_->fontMetrics().horizontalAdvance(QStringLiteral("00 : 00")) + 12);
+    statusBar()->addWidget(statusLine_, 1);
+    statusBar()->addPermanentWidget(timePanel_);
+    statusBar()->setSizeGripEnabled(true);
+}
+
+void TMainForm::GiveHint(QWidget* widget, const QString& hint)
+{
+    widget->setProperty(HintProperty, hint);
+    widget->installEventFilter(this);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const QVariant hint = watched->property(HintProperty);
+    if (hint.isValid()) {
+        switch (event->type()) {
+        case QEvent::Enter:
+            ShowHint(hint.toString());
+            break;
+        case QEvent::Leave:
+            ShowHint(QString());
+            break;
+        case QEvent::StatusTip: // a button's action would show the menu's hint
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::ShowHint(const QString& hint) { statusLine_->setText(HintLongPart(hint)); }
+
+void TMainForm::UpdateClock() { timePanel_->setText(ClockText(QTime::currentTime())); }
+
+void TMainForm::TimerSignal() { UpdateClock(); }
+
+// Tools and paste mode.
+
+void TMainForm::ToolbarClick(QAction* button)
+{
+    const auto& rows = PaletteTable();
+    for (std::size_t code = 0; code < rows.size(); ++code)
+        if (button->objectName() == QLatin1String(rows[code].Name))
+            SelectTool(static_cast<int>(code));
+}
+
+void TMainForm::SelectTool(int tool)
+{
+    currentTool_ = tool;
+    paletteActions_.at(static_cast<std::size_t>(tool))->setChecked(true);
+    LeavePasteMode(); // also gives every window the tool's cursor
+}
+
+void TMainForm::LeavePasteMode()
+{
+    SetPasteIndicator(false);
+    for (TMDIChild* w : DiagramWindows())
+        w->SetToolCursor(currentTool_);
+}
+
+void TMainForm::SetPasteIndicator(bool on)
+{
+    SetCommandCaption(Command::EditPaste,
+                      on ? QString::fromUtf8("&Einfügemodus verlassen") : QString::fromUtf8("&Einfügen"));
+    pasteButton_->setChecked(on);
+}
+
+// Command states.
+
+bool TMainForm::TextEditHasSelection() const
+{
+    // Text mode belongs to the block text dialog, which answers this once it
+    // edits a window's text; until then no window enters text mode.
+    return false;
+}
+
+void TMainForm::UpdateCommandStates()
+{
+    if (destroying_)
+        return;
+    const std::vector<TMDIChild*> windows = DiagramWindows();
+    TMDIChild* w = ActiveDiagramWindow();
+    const bool hasWindows = !windows.empty();
+    const bool canUndo = w && w->CanUndo();
+    bool canCutCopy = false;
+    bool canPaste = false;
+    if (w && !w->TextMode) {
+        canCutCopy = w->SelectionSequence != nullptr;
+        canPaste = !transferStream_.IsEmpty();
+    } else if (w) {
+        canCutCopy = TextEditHasSelection();
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        canPaste = data && data->hasText();
+    }
+    const bool hasSelection = w && w->SelectionSequence != nullptr;
+
+    auto allowed = [&](Enabling rule) {
+        switch (rule) {
+        case Enabling::Always:
+            return true;
+        case Enabling::HasWindows:
+            return hasWindows;
+        case Enabling::CanUndo:
+            return canUndo;
+        case Enabling::CanCutCopy:
+            return canCutCopy;
+        case Enabling::CanPaste:
+            return canPaste;
+        case Enabling::HasSelection:
+            return hasSelection;
+        }
+        return false;
+    };
+    for (const CommandRow& row : CommandTable())
+        CommandAction(row.Id).setEnabled(allowed(row.EnabledBy));
+    zoomBox_->setEnabled(hasWindows);
+
+    // Paste mode lives in the windows' cursors; when the last window in it
+    // has gone, the paste item and button must not claim it any longer.
+    if (pasteButton_->isChecked() &&
+        std::none_of(windows.begin(), windows.end(), [](TMDIChild* c) { return c->InPasteMode(); }))
+        SetPasteIndicator(false);
+}
+
+// The zoom box.
+
+void TMainForm::ZoomChange()
+{
+    TMDIChild* w = ActiveDiagramWindow();
+    if (!w)
+        return;
+    const std::optional<int> parsed = ParseZoomPercent(zoomBox_->currentText());
+    int percent = 0;
+    if (!parsed || *parsed < MinZoomPercent || *parsed > MaxZoomPercent) {
+        pf::UserQuestions().ShowError(this, ZoomRangeMessage());
+        percent = pf::RoundHalfEven(w->Zoom * 100.0);
+    } else {
+        percent = *parsed;
+        w->SetZoom(percent / 100.0);
+    }
+    zoomBox_->setEditText(ZoomBoxText(percent));
+}
+
+void TMainForm::ZoomBoxKey()
+{
+    ZoomChange();
+    if (TMDIChild* w = ActiveDiagramWindow())
+        w->setFocus();
+}
+
+void TMainForm::WindowActivated(TMDIChild& window)
+{
+    zoomBox_->setEditText(ZoomBoxText(pf::RoundHalfEven(window.Zoom * 100.0)));
+}
+
+// The case creation dialog.
+
+std::optional<CaseShape> TMainForm::AskCaseShape()
+{
+    if (!caseDialog_ || caseDialog_->exec() != QDialog::Accepted)
+        return std::nullopt;
+    const CaseShape shape = caseDialog_->Shape();
+    if (shape.CaseCount < 2)
+        return std::nullopt;
+    return shape;
+}
+
+// Help and the commands that come with later dialogs.
+
+void TMainForm::HelpContents()
+{
+    // wired to the help system
+}
+
+void TMainForm::HelpSearch()
+{
+    // wired to the help system
+}
+
+void TMainForm::HelpHowToUse()
+{
+    // wired to the help system
+}
+
+void TMainForm::HelpAboutItemClick()
+{
+    // the about box shows here
+}
+
+void TMainForm::FormatStruktItemClick()
+{
+    // the diagram format dialog shows here
+}
+
+void TMainForm::FormatBlockItemClick()
+{
+    // the block format dialog shows here
+}
+
+void TMainForm::FilePrint()
+{
+    // printing starts here
+}
+
+void TMainForm::FilePrintSetup()
+{
+    // the printer set-up shows here
+}

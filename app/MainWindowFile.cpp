@@ -1,0 +1,160 @@
+// The main window's diagram windows: creating them, saving their documents,
+// closing them, arranging them.
+#include "MainWindow.h"
+
+#include "persist/DocumentFile.h"
+#include "platform/Questions.h"
+#include "window/DiagramWindow.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+
+std::vector<TMDIChild*> TMainForm::DiagramWindows() const
+{
+    std::vector<TMDIChild*> windows;
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder))
+        if (auto* w = qobject_cast<TMDIChild*>(sub->widget()))
+            windows.push_back(w);
+    return windows;
+}
+
+TMDIChild* TMainForm::ActiveDiagramWindow() const
+{
+    QMdiSubWindow* sub = mdiArea_->currentSubWindow();
+    return sub ? qobject_cast<TMDIChild*>(sub->widget()) : nullptr;
+}
+
+void TMainForm::SubWindowActivated(QMdiSubWindow* sub)
+{
+    if (destroying_)
+        return;
+    if (sub)
+        if (auto* w = qobject_cast<TMDIChild*>(sub->widget()))
+            w->FormActivate();
+    UpdateCommandStates();
+}
+
+TMDIChild& TMainForm::NewDiagramWindow(const QString& caption)
+{
+    auto* window = new TMDIChild(*this);
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    window->SetToolCursor(currentTool_); // a new window is never in paste mode
+    sub->show();
+    mdiArea_->setActiveSubWindow(sub);
+    window->setFocus();
+    // After the activation, which brings the caption up to date from the
+    // document's name; the caller fills that in next.
+    window->setWindowTitle(caption);
+    UpdateCommandStates();
+    return *window;
+}
+
+void TMainForm::FileNew()
+{
+    ++newFileCounter_;
+    const QString title = QStringLiteral("STRUKT%1").arg(newFileCounter_);
+    const QString name = title + QStringLiteral(".STR");
+    TMDIChild& window = NewDiagramWindow(name);
+    window.Document().FileName = name;
+    window.Document().Title = title;
+    window.viewport()->update();
+}
+
+void TMainForm::FileOpen()
+{
+    // the open dialog and the reading of a file come here
+}
+
+void TMainForm::FileSave()
+{
+    if (TMDIChild* w = ActiveDiagramWindow())
+        SaveDocument(*w);
+}
+
+void TMainForm::FileSaveAs()
+{
+    if (TMDIChild* w = ActiveDiagramWindow())
+        SaveDocumentAs(*w);
+}
+
+void TMainForm::SaveDocument(TMDIChild& window)
+{
+    const TDocument& doc = window.Document();
+    if (doc.HasFileName)
+        SaveDocumentTo(window, doc.FileDir + doc.FileName);
+    else
+        SaveDocumentAs(window);
+}
+
+void TMainForm::SaveDocumentAs(TMDIChild& window)
+{
+    const TDocument& doc = window.Document();
+    const QString path = pf::UserQuestions().AskSaveFileName(this, doc.FileDir + doc.FileName);
+    if (path.isEmpty())
+        return;
+    SaveDocumentTo(window, path);
+    if (!window.Document().IsModified())
+        window.setWindowTitle(window.Document().FileDir + window.Document().FileName);
+}
+
+void TMainForm::SaveDocumentTo(TMDIChild& window, const QString& path)
+{
+    try {
+        SaveDocumentFile(path, window.Document());
+    } catch (const DocumentError& e) {
+        pf::UserQuestions().ShowError(this, e.Message());
+    }
+}
+
+void TMainForm::FileCloseItemClick()
+{
+    if (QMdiSubWindow* sub = mdiArea_->currentSubWindow())
+        sub->close();
+}
+
+void TMainForm::FileExit() { close(); }
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    for (TMDIChild* w : DiagramWindows()) {
+        if (!w->QueryClose()) {
+            event->ignore();
+            return;
+        }
+    }
+    // Everyone agreed: the windows go without asking again.
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+        sub->deleteLater();
+    event->accept();
+}
+
+void TMainForm::WindowTile() { mdiArea_->tileSubWindows(); }
+
+void TMainForm::WindowCascade() { mdiArea_->cascadeSubWindows(); }
+
+void TMainForm::WindowArrange()
+{
+    // The minimised windows in rows along the bottom edge, in the order the
+    // windows were created, from the left; a full row starts another above it.
+    const QSize area = mdiArea_->viewport()->size();
+    int x = 0;
+    int rowBottom = area.height();
+    int rowHeight = 0;
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isMinimized())
+            continue;
+        const QSize size = sub->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            rowBottom -= rowHeight;
+            rowHeight = 0;
+        }
+        sub->move(x, rowBottom - size.height());
+        x += size.width();
+        rowHeight = std::max(rowHeight, size.height());
+    }
+}
