@@ -18,7 +18,9 @@ const char* const VirtualFolder = "doc";
 // registration or search index of an older one.
 QString CacheFolder(const QByteArray& pages)
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (base.isEmpty())
+        base = QDir::tempPath();
     const QByteArray stamp = QCryptographicHash::hash(pages, QCryptographicHash::Sha1).toHex().left(16);
     return base + QStringLiteral("/quelbrix/hilfe-") + QString::fromLatin1(stamp);
 }

@@ -4,6 +4,7 @@
 #include "app/HelpCollection.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -11,6 +12,7 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +110,7 @@ QWidget* HelpWindow::MakeIndexTab()
 
     connect(Keyword, &QLineEdit::textChanged, index, [index](const QString& text) { index->filterIndices(text); });
     connect(Keyword, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+    Keyword->installEventFilter(this);
     connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink& document, const QString&) { ShowLink(document.url); });
     connect(index, &QHelpIndexWidget::documentsActivated, this, &HelpWindow::ShowIndexMatches);
@@ -127,6 +130,24 @@ QWidget* HelpWindow::MakeSearchTab()
     connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::Search);
     connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::ShowLink);
     return tab;
+}
+
+// The arrow and page keys in the keyword field move through the index list.
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Keyword && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(HelpEngine->indexWidget(), event);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void HelpWindow::Present(Tab tab)

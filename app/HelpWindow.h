@@ -40,6 +40,9 @@ public:
 signals:
     void SearchIndexBuilt();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* MakeIndexTab();
     QWidget* MakeSearchTab();

@@ -198,9 +198,15 @@ TEST_F(HelpTest, KeywordIndexFindsTopics)
             pages << FileOf(link.url);
         EXPECT_TRUE(pages.contains(QString::fromLatin1(c.Page))) << c.Keyword;
 
-        // Typing the keyword into the index tab selects its entry.
+        // Typing the keyword into the index tab selects its entry; the
+        // down arrow in the field moves on to the next entry.
         window->KeywordField()->setText(keyword);
-        EXPECT_EQ(index->currentIndex().data().toString(), keyword);
+        const QModelIndex entry = index->currentIndex();
+        EXPECT_EQ(entry.data().toString(), keyword);
+        QTest::keyClick(window->KeywordField(), Qt::Key_Down);
+        if (entry.row() + 1 < index->model()->rowCount()) {
+            EXPECT_EQ(index->currentIndex().row(), entry.row() + 1) << c.Keyword;
+        }
     }
 }
 
