@@ -1,18 +1,16 @@
 #include "AboutBox.h"
 
-#include <QEvent>
+#include "about/PictureBox.h"
+
 #include <QFile>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
+#include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
 
@@ -37,6 +35,8 @@ constexpr QRect ProductNameRect{69, 16, 116, 32};
 constexpr QRect VersionRect{94, 53, 79, 13};
 constexpr QRect CommentsRect{41, 104, 115, 26};
 constexpr int DogSize = 46;
+// Where the dog sits in the panel while it rests.
+constexpr QPoint DogRestPlace{166, 115};
 constexpr QRect OkButtonRect{77, 179, 58, 20};
 constexpr int ProductPixelSize = 27;
 
@@ -79,17 +79,6 @@ double FittingScale(const QFont& textFont)
     return scale;
 }
 
-QPixmap RenderSvg(const QString& file, QSize size, qreal dpr)
-{
-    QPixmap pixmap(size * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(file);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), size));
-    return pixmap;
-}
-
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -111,8 +100,13 @@ TAboutBox::TAboutBox(QWidget* parent)
     Panel->setObjectName(QStringLiteral("Panel"));
     Panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Panel->setGeometry(scaled(PanelRect));
-    stage_ = new QWidget(Panel);
-    stage_->setGeometry(Panel->contentsRect());
+
+    // The program's icon; empty as long as the program has none.
+    ProgramIcon = new PictureBox(Panel);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(scaled(ProgramIconRect));
+    if (QFile::exists(ProgramIconFile))
+        ProgramIcon->setIcon(QIcon(ProgramIconFile));
 
     const auto addLabel = [&](const char* name, const QRect& designed) {
         auto* label = new QLabel(Panel);
@@ -120,7 +114,6 @@ TAboutBox::TAboutBox(QWidget* parent)
         label->setGeometry(scaled(designed));
         return label;
     };
-    ProgramIcon = addLabel("ProgramIcon", ProgramIconRect);
 
     ProductName = addLabel("ProductName", ProductNameRect);
     ProductName->setText(ProductText);
@@ -141,11 +134,13 @@ TAboutBox::TAboutBox(QWidget* parent)
     Comments->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Comments->setWordWrap(true);
 
-    Dog = new QLabel(stage_);
+    // The dog runs in front of the texts.
+    stage_ = new QWidget(Panel);
+    stage_->setGeometry(Panel->contentsRect());
+    Dog = new PictureBox(stage_);
     Dog->setObjectName(QStringLiteral("Dog"));
     Dog->resize(Px(DogSize), Px(DogSize));
-    Dog->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Dog->installEventFilter(this);
+    connect(Dog, &PictureBox::clicked, this, &TAboutBox::DogClick);
 
     OkButton = new QPushButton(QStringLiteral("Ok"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
@@ -169,19 +164,7 @@ void TAboutBox::PlaceDog(int x)
     Dog->move(QPoint(Px(x), Px(DogRestPlace.y())) - stage_->pos());
 }
 
-void TAboutBox::ShowDogPicture(const QString& file)
-{
-    Dog->setPixmap(RenderSvg(file, Dog->size(), Dog->devicePixelRatioF()));
-}
-
-void TAboutBox::ShowProgramIcon()
-{
-    // Empty until the program has an icon.
-    if (!QFile::exists(ProgramIconFile))
-        return;
-    ProgramIcon->setPixmap(
-        QIcon(ProgramIconFile).pixmap(ProgramIcon->size(), ProgramIcon->devicePixelRatioF()));
-}
+void TAboutBox::ShowDogPicture(const QString& file) { Dog->setIcon(QIcon(file)); }
 
 void TAboutBox::showEvent(QShowEvent* event)
 {
@@ -193,7 +176,6 @@ void TAboutBox::showEvent(QShowEvent* event)
         frame.moveCenter(s->availableGeometry().center());
         move(frame.topLeft());
     }
-    ShowProgramIcon();
     FormShow();
 }
 
@@ -202,16 +184,6 @@ void TAboutBox::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
     if (!event->spontaneous())
         FormHide();
-}
-
-bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Dog && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && Dog->rect().contains(mouse->position().toPoint()))
-            DogClick();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TAboutBox::FormShow()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QDialog>
-#include <QPoint>
 #include <cstdint>
 
+class PictureBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -24,8 +24,6 @@ public:
 
     // The animation's step in milliseconds.
     static constexpr int DogInterval = 200;
-    // Where the dog sits in the panel while it rests (designed pixels).
-    static constexpr QPoint DogRestPlace{166, 115};
 
     // The animation's state, kept for the whole run and shared by every box:
     // the number of the frame shown last (1 to 7) and the dog's left edge
@@ -37,11 +35,11 @@ public:
     double Scale() const { return scale_; }
 
     QFrame* Panel = nullptr;
-    QLabel* ProgramIcon = nullptr;
+    PictureBox* ProgramIcon = nullptr;
     QLabel* ProductName = nullptr;
     QLabel* Version = nullptr;
     QLabel* Comments = nullptr;
-    QLabel* Dog = nullptr;
+    PictureBox* Dog = nullptr;
     QPushButton* OkButton = nullptr;
     QTimer* DogTimer = nullptr;
 
@@ -55,7 +53,6 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();
@@ -64,9 +61,7 @@ private:
     int Px(double designed) const;
     // Puts the dog's left edge at x (designed pixels, relative to the panel).
     void PlaceDog(int x);
-    // Shows the picture in the resource file on the dog, rendered for its screen.
     void ShowDogPicture(const QString& file);
-    void ShowProgramIcon();
 
     static inline std::uint16_t dogFrame_ = 1;
     static inline std::int16_t dogX_ = 300;

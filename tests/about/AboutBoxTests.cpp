@@ -1,4 +1,5 @@
 #include "app/AboutBox.h"
+#include "app/about/PictureBox.h"
 
 #include <QFrame>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -16,7 +18,9 @@ void PrintTo(const QPoint& p, std::ostream* os) { *os << '(' << p.x() << ", " <<
 
 namespace {
 
-// Where each showing starts the run (designed pixels, relative to the panel).
+// Designed pixels relative to the panel: where the dog rests, and where
+// each showing starts its run.
+constexpr QPoint RestPlace{166, 115};
 constexpr int ShowX = 208;
 const QString RestingDog = QStringLiteral(":/about/dog.svg");
 
@@ -44,11 +48,16 @@ protected:
     {
         return {qRound(designed.x() * box.Scale()), qRound(designed.y() * box.Scale())};
     }
-    // True when the dog shows the picture in file, drawn for its pixel ratio.
+    // True when the dog shows the picture in file, drawn sharp at the
+    // pixel ratio of its screen.
     bool Shows(const QString& file) const
     {
-        const QImage shown = box.Dog->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        return shown == Render(file, box.Dog->size(), box.Dog->devicePixelRatioF());
+        const qreal dpr = box.Dog->devicePixelRatioF();
+        QImage expected(box.Dog->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        expected.setDevicePixelRatio(dpr);
+        expected.fill(box.Dog->palette().color(box.Dog->backgroundRole()));
+        QPainter(&expected).drawImage(QPointF(0, 0), Render(file, box.Dog->size(), dpr));
+        return box.Dog->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == expected;
     }
     void ClickDog() { QTest::mouseClick(box.Dog, Qt::LeftButton); }
     void Ticks(int n)
@@ -60,7 +69,7 @@ protected:
     {
         EXPECT_FALSE(box.DogTimer->isActive());
         EXPECT_EQ(TAboutBox::DogX(), ShowX);
-        EXPECT_EQ(DogInPanel(), Scaled(TAboutBox::DogRestPlace));
+        EXPECT_EQ(DogInPanel(), Scaled(RestPlace));
         EXPECT_TRUE(Shows(RestingDog));
     }
 
@@ -92,11 +101,15 @@ TEST_F(AboutBoxTest, OneClickStartsTheRunASecondChangesNothing)
     ASSERT_TRUE(box.DogTimer->isActive());
     EXPECT_EQ(box.DogTimer->interval(), TAboutBox::DogInterval);
 
-    const int timerId = box.DogTimer->timerId();
+    // Let some of the interval pass without the timer firing; a restarted
+    // timer would have all of it left again.
+    QThread::msleep(TAboutBox::DogInterval / 4);
+    const int remaining = box.DogTimer->remainingTime();
     const int frame = TAboutBox::DogFrame();
     const QPoint place = DogInPanel();
     ClickDog();
-    EXPECT_EQ(box.DogTimer->timerId(), timerId);
+    EXPECT_TRUE(box.DogTimer->isActive());
+    EXPECT_LE(box.DogTimer->remainingTime(), remaining);
     EXPECT_EQ(TAboutBox::DogFrame(), frame);
     EXPECT_EQ(TAboutBox::DogX(), ShowX);
     EXPECT_EQ(DogInPanel(), place);
@@ -113,8 +126,8 @@ TEST_F(AboutBoxTest, TicksMoveTheDogLeftAndBackFromTheRight)
         bool visible; // whether any of the dog's picture lies inside the panel
     };
     const Case cases[] = {
-        {1, 198, false}, {2, 188, true},   {10, 108, true},
-        {25, -42, true}, {26, 300, false}, {27, 290, false},
+        {1, 198, false},  {2, 188, true},   {10, 108, true},  {25, -42, true},
+        {26, 300, false}, {27, 290, false}, {61, -50, false}, {62, 300, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ticks);
@@ -123,7 +136,7 @@ TEST_F(AboutBoxTest, TicksMoveTheDogLeftAndBackFromTheRight)
         ClickDog();
         Ticks(c.ticks);
         EXPECT_EQ(TAboutBox::DogX(), c.x);
-        EXPECT_EQ(DogInPanel(), Scaled({c.x, TAboutBox::DogRestPlace.y()}));
+        EXPECT_EQ(DogInPanel(), Scaled({c.x, RestPlace.y()}));
         // The panel cuts the dog off at the inside of its bevel.
         const QRect visible = box.Dog->visibleRegion().boundingRect().translated(DogInPanel());
         EXPECT_EQ(!visible.isEmpty(), c.visible);
