@@ -1,4 +1,5 @@
 #include "Export.h"
+#include "SvgXml.h"
 
 #include "model/Document.h"
 #include "persist/DocumentFile.h"
@@ -6,6 +7,7 @@
 #include "platform/RecordingSurface.h"
 #include "platform/Rounding.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -13,6 +15,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -60,11 +63,10 @@ PagePicture RecordPage(TDocument& doc)
     return page;
 }
 
-// Plays the picture onto a painter, its frame rectangle mapped onto target
-// (painter coordinates), as a picture's player does.
-void Play(const PagePicture& page, QPainter& painter, const pf::DeviceCaps& caps, const QRect& target)
+// Plays the picture onto a surface, its frame rectangle mapped onto target
+// (logical coordinates of the surface), as a picture's player does.
+void Play(const PagePicture& page, pf::Surface& surface, const QRect& target)
 {
-    pf::QtSurface surface(painter, caps);
     surface.setMapMode(pf::MapMode::Anisotropic);
     surface.setWindowOrg(page.Frame.left, page.Frame.top);
     surface.setWindowExt(page.Width(), page.Height());
@@ -97,43 +99,135 @@ ExportResult WriteFile(const QString& out, WriteTo&& write)
     return ExportResult::Success();
 }
 
+// Writes the file in one piece from bytes made and checked beforehand.
+ExportResult WriteBytes(const QString& out, const QByteArray& bytes)
+{
+    return WriteFile(out, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+}
+
+ExportResult CannotMake(const QString& path, const QString& what, const QString& reason)
+{
+    return ExportResult::Failure(QStringLiteral("%1 f\u00FCr \u201E%2\u201C kann nicht erzeugt werden (%3); "
+                                                "die Datei wurde nicht geschrieben.")
+                                     .arg(what, Native(path), reason));
+}
+
+// The generator escapes element texts but neither title, description nor
+// font names, and keeps control characters; see SvgXml.h. What it makes is
+// checked before it becomes the file.
 ExportResult WriteSvg(const TDocument& doc, const PagePicture& page, const QString& out)
 {
-    return WriteFile(out, [&](QIODevice& file) {
+    const QString what = QStringLiteral("Die SVG-Grafik");
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&buffer);
         svg.setResolution(kSvgDpi);
         svg.setSize(QSize(page.Width(), page.Height()));
         const QRect frame(page.Frame.left, page.Frame.top, page.Width(), page.Height());
         svg.setViewBox(frame);
-        svg.setTitle(doc.Title);
-        svg.setDescription(doc.Comment.join(QLatin1Char('\n')));
+        svg.setTitle(XmlEscaped(doc.Title));
+        svg.setDescription(XmlEscaped(doc.Comment.join(QLatin1Char('\n'))));
         QPainter painter;
         if (!painter.begin(&svg))
-            return false;
-        Play(page, painter, pf::QtSurface::CapsOf(svg, pf::TechRasterPrinter), frame);
-        return painter.end();
-    });
+            return CannotMake(out, what, QStringLiteral("Zeichnen nicht m\u00F6glich"));
+        pf::QtSurface qt(painter, pf::QtSurface::CapsOf(svg, pf::TechRasterPrinter));
+        FaceNameEscapingSurface surface(qt);
+        Play(page, surface, frame);
+        if (!painter.end())
+            return CannotMake(out, what, QStringLiteral("Zeichnen nicht m\u00F6glich"));
+    }
+    QByteArray bytes = buffer.data();
+    DropDisallowedControls(bytes);
+    const QString error = XmlWellFormednessError(bytes);
+    if (!error.isEmpty())
+        return CannotMake(out, what, QStringLiteral("kein g\u00FCltiges XML, ") + error);
+    return WriteBytes(out, bytes);
+}
+
+// Qt (6.4) writes a PDF page's MediaBox in whole points, whatever size it is
+// asked for. The page is therefore made the frame's size rounded up to whole
+// points, the frame drawn at its exact size into the page's lower left corner
+// (PDF pages grow upwards from there), and the MediaBox's numbers rewritten in
+// place with the exact size, in as many characters as Qt used, so that no
+// offset in the file moves.
+
+constexpr double kPointsPerInch = 72.0;
+
+double Points(double mm) { return mm / kMMPerInch * kPointsPerInch; }
+
+// The value in exactly width characters with at least two decimals; empty if
+// it needs more.
+QByteArray FixedWidthNumber(double value, int width)
+{
+    for (int decimals = width - 2; decimals >= 2; --decimals) {
+        const QByteArray text = QByteArray::number(value, 'f', decimals);
+        if (text.size() == width)
+            return text;
+    }
+    return {};
+}
+
+// Rewrites the one MediaBox of the file, which must be [0 0 wrote], to exact.
+bool SetMediaBox(QByteArray& pdf, const QSizeF& wrote, const QSizeF& exact)
+{
+    static const QRegularExpression box(QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])"));
+    const QString text = QString::fromLatin1(pdf); // one character for each byte
+    QRegularExpressionMatchIterator it = box.globalMatch(text);
+    if (!it.hasNext())
+        return false;
+    const QRegularExpressionMatch match = it.next();
+    if (it.hasNext())
+        return false;
+    const auto same = [](const QString& number, double value) {
+        bool ok = false;
+        return std::fabs(number.toDouble(&ok) - value) < 1e-6 && ok;
+    };
+    if (!same(match.captured(1), wrote.width()) || !same(match.captured(2), wrote.height()))
+        return false;
+    const QByteArray width = FixedWidthNumber(exact.width(), match.capturedLength(1));
+    const QByteArray height = FixedWidthNumber(exact.height(), match.capturedLength(2));
+    if (width.isEmpty() || height.isEmpty())
+        return false;
+    pdf.replace(match.capturedStart(1), width.size(), width);
+    pdf.replace(match.capturedStart(2), height.size(), height);
+    return true;
 }
 
 ExportResult WritePdf(const TDocument& doc, const PagePicture& page, const QString& out)
 {
-    return WriteFile(out, [&](QIODevice& file) {
-        QPdfWriter pdf(&file);
+    const QString what = QStringLiteral("Die PDF-Seite");
+    const QSizeF exact(Points(page.WidthMM()), Points(page.HeightMM()));
+    const QSizeF whole(std::ceil(exact.width()), std::ceil(exact.height()));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
         pdf.setCreator(QStringLiteral("Quelbrix"));
         pdf.setTitle(doc.Title);
         pdf.setResolution(kPdfDpi);
-        const QPageSize size(QSizeF(page.WidthMM(), page.HeightMM()), QPageSize::Millimeter, QString(),
-                             QPageSize::ExactMatch);
+        const QPageSize size(whole, QPageSize::Point, QString(), QPageSize::ExactMatch);
         if (!pdf.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF())))
-            return false;
+            return CannotMake(out, what, QStringLiteral("Seitengr\u00F6\u00DFe nicht einstellbar"));
         QPainter painter;
         if (!painter.begin(&pdf))
-            return false;
-        Play(page, painter, pf::QtSurface::CapsOf(pdf, pf::TechRasterPrinter),
-             QRect(0, 0, pdf.width(), pdf.height()));
-        return painter.end();
-    });
+            return CannotMake(out, what, QStringLiteral("Zeichnen nicht m\u00F6glich"));
+        // From here on in page units, the frame's top at the height of the
+        // exact page.
+        const double pixelsPerPoint = kPdfDpi / kPointsPerInch;
+        const double pixelsPerUnit = kPdfDpi / kMMPerInch / kUnitsPerMM;
+        painter.translate(0.0, (whole.height() - exact.height()) * pixelsPerPoint);
+        painter.scale(pixelsPerUnit, pixelsPerUnit);
+        pf::QtSurface surface(painter, pf::QtSurface::CapsOf(pdf, pf::TechRasterPrinter));
+        Play(page, surface, QRect(0, 0, page.Width(), page.Height()));
+        if (!painter.end())
+            return CannotMake(out, what, QStringLiteral("Zeichnen nicht m\u00F6glich"));
+    }
+    QByteArray bytes = buffer.data();
+    if (!SetMediaBox(bytes, whole, exact))
+        return CannotMake(out, what, QStringLiteral("Seitengr\u00F6\u00DFe nicht einstellbar"));
+    return WriteBytes(out, bytes);
 }
 
 QString TooLargeMessage(int dpi, long long width, long long height)
@@ -169,7 +263,8 @@ ExportResult WritePng(const PagePicture& page, const QString& out, int dpi)
     {
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        Play(page, painter, pf::QtSurface::CapsOf(image, pf::TechRasterDisplay), image.rect());
+        pf::QtSurface surface(painter, pf::QtSurface::CapsOf(image, pf::TechRasterDisplay));
+        Play(page, surface, image.rect());
     }
     // A page without colour is stored as a grey image: a third of the data
     // to compress, and the same picture.

@@ -1,17 +1,22 @@
+#include "model/Cp1252.h"
 #include "model/Document.h"
 #include "persist/DocumentFile.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Rounding.h"
 #include "export/Export.h"
+#include "export/SvgXml.h"
 
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 // Exports measure with the installed fonts, as the program does.
 
@@ -88,6 +93,16 @@ TEST_F(Export, SvgHasTheFrameAsViewBoxAndItsSizeInMillimetres)
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
 }
 
+// The page size in points a PDF file gives its one page, if it has one.
+std::optional<QSizeF> MediaBox(const QString& pdf)
+{
+    static const QRegularExpression box(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])");
+    const QRegularExpressionMatch match = box.match(pdf);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
+}
+
 TEST_F(Export, PdfIsOnePageOfTheFramesSize)
 {
     const QString out = Path("seite.pdf");
@@ -97,11 +112,181 @@ TEST_F(Export, PdfIsOnePageOfTheFramesSize)
     const QString pdf = QString::fromLatin1(Read(out));
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count(QRegularExpression(R"(/Type\s*/Page\b)")), 1);
-    const QRegularExpressionMatch box =
-        QRegularExpression(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])").match(pdf);
-    ASSERT_TRUE(box.hasMatch());
-    EXPECT_NEAR(box.captured(1).toDouble(), WidthMM() / 25.4 * 72.0, 1.0);
-    EXPECT_NEAR(box.captured(2).toDouble(), HeightMM() / 25.4 * 72.0, 1.0);
+    const std::optional<QSizeF> box = MediaBox(pdf);
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->width(), WidthMM() / 25.4 * 72.0, 0.01);
+    EXPECT_NEAR(box->height(), HeightMM() / 25.4 * 72.0, 0.01);
+}
+
+// Frames that are not a whole number of points wide: a page rounded to
+// points would show.
+TEST_F(Export, PdfPageIsNotRoundedToWholePoints)
+{
+    for (const Coord diagramWidth : {1134, 2001, 3333}) {
+        SCOPED_TRACE(diagramWidth);
+        doc.Struktogramm->SetCoord(CoordWidth, diagramWidth);
+        doc.RecordPicture(&frame);
+        const double widthPt = WidthMM() / 25.4 * 72.0;
+        ASSERT_GT(std::fabs(widthPt - std::round(widthPt)), 0.01);
+
+        const QString out = Path("seite.pdf");
+        const ExportResult r = ExportPage(doc, out);
+        ASSERT_TRUE(r.Ok) << r.Message.toStdString();
+        const QString pdf = QString::fromLatin1(Read(out));
+        const std::optional<QSizeF> box = MediaBox(pdf);
+        ASSERT_TRUE(box);
+        EXPECT_NEAR(box->width(), widthPt, 0.01);
+        EXPECT_NEAR(box->height(), HeightMM() / 25.4 * 72.0, 0.01);
+        // The cross-reference table still finds the objects.
+        const QRegularExpressionMatch start = QRegularExpression(R"(startxref\s+(\d+))").match(pdf);
+        ASSERT_TRUE(start.hasMatch());
+        EXPECT_TRUE(pdf.mid(start.captured(1).toInt()).startsWith("xref"));
+    }
+}
+
+// What a reader of the SVG file finds: the title, the description, every
+// font family and the texts.
+struct SvgContent {
+    QString error; // empty when well-formed
+    QString title;
+    QString description;
+    QSet<QString> families;
+    QStringList texts;
+};
+
+SvgContent ReadSvg(const QByteArray& bytes)
+{
+    SvgContent svg;
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString family = xml.attributes().value("font-family").toString();
+        if (!family.isEmpty())
+            svg.families.insert(family);
+        if (xml.name() == QLatin1String("title"))
+            svg.title = xml.readElementText();
+        else if (xml.name() == QLatin1String("desc"))
+            svg.description = xml.readElementText();
+        else if (xml.name() == QLatin1String("text"))
+            svg.texts << xml.readElementText();
+    }
+    if (xml.hasError())
+        svg.error = xml.errorString();
+    return svg;
+}
+
+// XML has no place for these control characters; the SVG leaves them out.
+QString WithoutControls(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("[\\x00-\\x08\\x0B\\x0C\\x0E-\\x1F]")));
+    return text;
+}
+
+// Each font name as the page asks for it.
+QString FaceName(const QString& name) { return name.left(pf::MaxFaceNameLength); }
+
+// Texts and names with the characters XML reserves or forbids.
+struct NastyDocument {
+    const char* name;
+    QString title;
+    QStringList comment;
+    QString text;     // of an added element
+    QString fontName; // of the title, the comment and the added element
+};
+
+TEST_F(Export, SvgIsWellFormedWhateverTheDocumentHolds)
+{
+    const NastyDocument cases[] = {
+        {"Titel", "i <- 0", {}, "x", "Arial"},
+        {"Kommentar", "T", {"a & b", "\"doppelt\" und 'einfach' > c"}, "x", "Arial"},
+        {"Elementtext", "T", {}, QStringLiteral("<b>fett</b>\x01x &amp; ]]>"), "Arial"},
+        {"Schriftname", "T", {}, "x", "A&B \"C\" <D>"},
+        {"Steuerzeichen", QStringLiteral("a\x02" "b\tc\x1F"), {QStringLiteral("\x0B\x0C"), QStringLiteral("d\re")},
+         QStringLiteral("\x7F\x1B\0z"), QStringLiteral("F\x03\nG")},
+    };
+    for (const NastyDocument& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDocument nasty;
+        nasty.Title = c.title;
+        nasty.Comment = c.comment;
+        nasty.TitleFont.Name = c.fontName;
+        nasty.CommentFont.Name = c.fontName;
+        auto e = CreateElement(ElementKind::Block);
+        e->Lines = QStringList{c.text};
+        FontRec font = e->Font;
+        font.Name = c.fontName;
+        e->SetFont(font);
+        nasty.Struktogramm->InsertElement(std::move(e), {0, 0}, 1);
+
+        const QString out = Path("boese.svg");
+        const ExportResult r = ExportPage(nasty, out);
+        ASSERT_TRUE(r.Ok) << r.Message.toStdString();
+        const SvgContent svg = ReadSvg(Read(out));
+        EXPECT_EQ(svg.error, QString());
+        EXPECT_TRUE(QSvgRenderer(out).isValid());
+        EXPECT_EQ(svg.title, WithoutControls(c.title));
+        EXPECT_EQ(svg.description, WithoutControls(c.comment.join('\n')));
+        EXPECT_TRUE(svg.families.contains(WithoutControls(FaceName(c.fontName))))
+            << QStringList(svg.families.values()).join(" | ").toStdString();
+        EXPECT_TRUE(svg.texts.contains(WithoutControls(c.text))) << svg.texts.join(" | ").toStdString();
+    }
+}
+
+// Every character of the code page, in every place a document has for text,
+// through a document file as the command line exports it.
+TEST_F(Export, SvgTakesEveryCodePageCharacter)
+{
+    QByteArray bytes;
+    for (int c = 1; c < 256; ++c)
+        bytes += static_cast<char>(c);
+    const QString all = FromCp1252(bytes);
+    doc.Title = all;
+    doc.Comment = QStringList{all, all.mid(128)};
+    QStringList names;
+    for (int from = 0; from < all.size(); from += pf::MaxFaceNameLength)
+        names << all.mid(from, pf::MaxFaceNameLength);
+    doc.TitleFont.Name = names.front();
+    for (const QString& name : names) {
+        auto e = CreateElement(ElementKind::Block);
+        e->Lines = QStringList{all, name};
+        FontRec font = e->Font;
+        font.Name = name;
+        e->SetFont(font);
+        doc.Struktogramm->InsertElement(std::move(e), {0, 100000}, 1);
+    }
+    const QString in = Path("alles.STR");
+    SaveDocumentFile(in, doc);
+    TDocument saved;
+    LoadDocumentFile(in, saved);
+    ASSERT_EQ(saved.Title, all);
+
+    const QString out = Path("alles.svg");
+    const ExportResult r = ExportDocument(in, out);
+    ASSERT_TRUE(r.Ok) << r.Message.toStdString();
+    const SvgContent svg = ReadSvg(Read(out));
+    EXPECT_EQ(svg.error, QString());
+    EXPECT_TRUE(QSvgRenderer(out).isValid());
+    EXPECT_EQ(svg.title, WithoutControls(all));
+    EXPECT_EQ(svg.description, WithoutControls(doc.Comment.join('\n')));
+    for (const QString& name : names)
+        EXPECT_TRUE(svg.families.contains(WithoutControls(name))) << name.toStdString();
+}
+
+// The last guard before a file is written.
+TEST(SvgXml, WellFormednessIsCheckedToTheEnd)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"<svg><title>i &lt;- 0</title></svg>", true},
+        {"<svg><title>i <- 0</title></svg>", false},
+        {"<svg font-family=\"A\"B\"/>", false},
+        {"<svg>\x01</svg>", false},
+        {"<svg><g></svg>", false},
+        {"<svg/><svg/>", false},
+        {"", false},
+    };
+    for (const auto& [xml, wellFormed] : cases)
+        EXPECT_EQ(XmlWellFormednessError(xml).isEmpty(), wellFormed) << xml;
 }
 
 TEST_F(Export, PngHasThePixelsAndDensityOfItsResolution)
