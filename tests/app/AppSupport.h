@@ -1,0 +1,131 @@
+#pragma once
+
+#include "app/CaseDialog.h"
+#include "app/MainWindow.h"
+#include "model/Element.h"
+#include "model/ModelGlobals.h"
+#include "model/Sequence.h"
+#include "platform/Questions.h"
+#include "window/DiagramWindow.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+// Answers the program's questions from queues and remembers what was asked.
+// An empty queue answers "&Nein" and cancels the save dialog.
+class AppQuestions final : public pf::Questions {
+public:
+    AppQuestions() { pf::SetUserQuestions(this); }
+    ~AppQuestions() override { pf::SetUserQuestions(nullptr); }
+    AppQuestions(const AppQuestions&) = delete;
+    AppQuestions& operator=(const AppQuestions&) = delete;
+
+    pf::Answer AskYesNoCancel(QWidget*, const QString& text) override
+    {
+        Asked.push_back(text);
+        if (Answers.empty())
+            return pf::Answer::No;
+        const pf::Answer a = Answers.front();
+        Answers.pop_front();
+        return a;
+    }
+    void ShowError(QWidget*, const QString& text) override { Errors.push_back(text); }
+    QString AskSaveFileName(QWidget*, const QString& suggested) override
+    {
+        Suggested.push_back(suggested);
+        if (SaveNames.empty())
+            return QString();
+        const QString name = SaveNames.front();
+        SaveNames.pop_front();
+        return name;
+    }
+
+    std::deque<pf::Answer> Answers;
+    std::deque<QString> SaveNames;
+    std::vector<QString> Asked;
+    std::vector<QString> Errors;
+    std::vector<QString> Suggested;
+};
+
+// The main window as the program creates it, shown, with the case dialog.
+class AppScene {
+public:
+    AppScene()
+    {
+        ResetSelectionGlobals();
+        caseDlg = new TCaseDlg(&form);
+        form.SetCaseDialog(caseDlg);
+        form.resize(1100, 850);
+        form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    // "Neu", with room enough to click into the top of the sheet.
+    TMDIChild& NewWindow()
+    {
+        form.FileNew();
+        TMDIChild* w = form.ActiveDiagramWindow();
+        EXPECT_NE(w, nullptr);
+        w->parentWidget()->resize(620, 480);
+        QApplication::processEvents();
+        return *w;
+    }
+
+    void Activate(TMDIChild& w)
+    {
+        form.MdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w.parentWidget()));
+        QApplication::processEvents();
+    }
+
+    static QPoint Middle(TMDIChild& w, const TElement& e)
+    {
+        return w.DiagramToClient(pf::Point{e.Left + e.Width / 2, e.Top + e.Height / 2});
+    }
+
+    // A click with the tool of that code, through the palette.
+    void Click(TMDIChild& w, int tool, QPoint at)
+    {
+        form.PaletteAction(tool).trigger();
+        QTest::mouseClick(w.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    // A statement with this text at the end of the window's diagram, inserted
+    // by a click with the statement tool; leaves the select tool in force.
+    TElement& AddBlock(TMDIChild& w, const QString& text)
+    {
+        TStruktogramm& top = w.Struktogramm();
+        const QPoint at = top.IsEmpty() ? QPoint(200, 220) : Middle(w, top.At(top.Count() - 1));
+        Click(w, ToolBlock, at);
+        TElement& e = top.At(top.Count() - 1);
+        e.Lines = QStringList{text};
+        top.Layout();
+        form.PaletteAction(ToolSelect).trigger();
+        return e;
+    }
+
+    void SelectByClick(TMDIChild& w, const TElement& e)
+    {
+        Click(w, ToolSelect, Middle(w, e));
+    }
+
+    static QStringList Texts(const TStruktogramm& s)
+    {
+        QStringList texts;
+        for (int i = 0; i < s.Count(); ++i)
+            texts << s.At(i).Lines.join(QLatin1Char('/'));
+        return texts;
+    }
+
+    AppQuestions questions;
+    TMainForm form;
+    TCaseDlg* caseDlg = nullptr;
+};
+
+struct AppFixture : ::testing::Test, AppScene {};
