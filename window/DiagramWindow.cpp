@@ -74,7 +74,44 @@ TMDIChild::~TMDIChild()
 
 pf::Surface& TMDIChild::CanvasSurface() { return *canvas_; }
 
-void TMDIChild::SetViewMapping(pf::Surface& surface) { CurrentViewMapping().ApplyTo(surface); }
+void TMDIChild::SetViewMapping(pf::Surface& surface)
+{
+    const ViewMapping m = CurrentViewMapping();
+    if (&surface != canvas_.get()) {
+        m.ApplyTo(surface);
+        return;
+    }
+    if (CanvasStillMapped(m))
+        return;
+    m.ApplyTo(surface);
+    RememberCanvasMapping(m);
+}
+
+namespace {
+
+bool SameFigures(const ViewMapping& a, const ViewMapping& b)
+{
+    return a.Zoom == b.Zoom && a.UnitsPerPixelX == b.UnitsPerPixelX && a.UnitsPerPixelY == b.UnitsPerPixelY
+        && a.ClientWidth == b.ClientWidth && a.ClientHeight == b.ClientHeight
+        && a.HorzScrollPos == b.HorzScrollPos && a.VertScrollPos == b.VertScrollPos;
+}
+
+} // namespace
+
+bool TMDIChild::CanvasStillMapped(const ViewMapping& m) const
+{
+    const pf::QtSurface& c = *canvas_;
+    return canvasMapping_ && SameFigures(canvasMapping_->from, m) && c.mapMode() == canvasMapping_->mode
+        && c.windowOrg() == canvasMapping_->windowOrg && c.windowExt() == canvasMapping_->windowExt
+        && c.viewportOrg() == canvasMapping_->viewportOrg && c.effectiveViewportExt() == canvasMapping_->viewportExt;
+}
+
+void TMDIChild::RememberCanvasMapping(const ViewMapping& m)
+{
+    const pf::QtSurface& c = *canvas_;
+    canvasMapping_ = CanvasMapping{m, c.mapMode(), c.windowOrg(), c.windowExt(), c.viewportOrg(),
+                                   c.effectiveViewportExt()};
+}
 
 int TMDIChild::ClientWidth() const { return viewport()->width(); }
 int TMDIChild::ClientHeight() const { return viewport()->height(); }
@@ -216,10 +253,13 @@ void TMDIChild::closeEvent(QCloseEvent* event)
 
 void TMDIChild::ForgetElementPointers()
 {
+    // What shows selected is what the commands can reach. Nothing shows
+    // selected without a selection sequence (every selection starts by
+    // clearing all marks), so a diagram without one is not walked.
+    if (SelectionSequence && doc_ && doc_->Struktogramm)
+        doc_->Struktogramm->DeselectAll();
     SelectionSequence = nullptr;
     TextElement = nullptr;
-    if (doc_ && doc_->Struktogramm)
-        doc_->Struktogramm->DeselectAll(); // what shows selected is what the commands can reach
 }
 
 void TMDIChild::DeleteSelection()

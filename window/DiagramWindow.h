@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class TElement;
@@ -127,8 +128,9 @@ protected:
 private:
     // Scroll bar ranges: the sheet with 10 mm round it at the zoom.
     void UpdateScrollRanges();
-    // Forgets the selection and the text element: after anything that may
-    // have deleted elements or sequences.
+    // Forgets the selection and the text element and clears every selection
+    // mark: after anything that may have deleted or replaced elements or
+    // sequences (delete, cut, undo, paste, insertion) and when closing.
     void ForgetElementPointers();
     // A release with the text tool: the block text dialog for the element
     // under MovePoint, or the diagram format for the title band.
@@ -144,6 +146,20 @@ private:
     // Table keys; false for every other key.
     bool HandleKey(int key, bool ctrl);
 
+    // The canvas's mapping as this window last set it, from which figures.
+    // The element model maps the canvas before every measurement (thousands
+    // in one layout); while nothing else has touched it, it is left alone.
+    struct CanvasMapping {
+        ViewMapping from;
+        pf::MapMode mode = pf::MapMode::Pixels;
+        pf::Point windowOrg;
+        pf::Size windowExt;
+        pf::Point viewportOrg;
+        pf::Size viewportExt;
+    };
+    bool CanvasStillMapped(const ViewMapping& m) const;
+    void RememberCanvasMapping(const ViewMapping& m);
+
     DiagramHost& host_;
     std::unique_ptr<TDocument> doc_;
     std::unique_ptr<pf::QtSurface> canvas_; // measures on the screen's metrics
@@ -152,4 +168,5 @@ private:
     double unitsPerPixelY_ = 254.0 / 96.0;
     Coord blockLineHeight_ = 0;
     bool pasteMode_ = false;
+    std::optional<CanvasMapping> canvasMapping_;
 };

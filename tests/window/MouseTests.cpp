@@ -71,8 +71,14 @@ TEST_F(Mouse, ClickIntoABranchInsertsThere)
     TStruktogramm& yes = *decision.YesBranch;
     ASSERT_EQ(yes.Count(), 1);
 
+    // The selected empty block is replaced: the selection goes with it.
+    Click(ToolSelect, Middle(yes.At(0)));
+    ASSERT_EQ(w->SelectionSequence, &yes);
     Click(ToolCall, Middle(yes.At(0)));
 
+    EXPECT_EQ(w->SelectionSequence, nullptr);
+    EXPECT_FALSE(decision.Selected);
+    EXPECT_FALSE(yes.At(0).Selected);
     EXPECT_EQ(Kinds(*decision.YesBranch), std::vector<K>{K::Call}); // the branch's empty block replaced
     EXPECT_EQ(Kinds(*decision.NoBranch), std::vector<K>{K::Block});
     EXPECT_EQ(Top().Count(), 2);
