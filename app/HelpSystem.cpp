@@ -45,11 +45,26 @@ HelpWindow* Window(QWidget* parent)
     return TheWindow;
 }
 
+// A modal dialog blocks every window but its own. When one asks for help,
+// the help window moves under it, so that it can be read and used meanwhile.
+void KeepUsable(HelpWindow* window)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == window || window->parentWidget() == modal)
+        return;
+    const bool shown = window->isVisible();
+    const QRect geometry = window->geometry();
+    window->setParent(modal, Qt::Window);
+    if (shown)
+        window->setGeometry(geometry);
+}
+
 void Present(QWidget* parent, HelpWindow::Tab tab, const QString& page = QString())
 {
     HelpWindow* window = Window(parent);
     if (!window)
         return;
+    KeepUsable(window);
     if (!page.isEmpty())
         window->ShowPage(page);
     window->Present(tab);
@@ -77,6 +92,7 @@ bool ShowHelpTopic(QWidget* parent, const QString& contextString)
     HelpWindow* window = Window(parent);
     if (!window || !window->ShowTopic(contextString))
         return false;
+    KeepUsable(window);
     window->Present(HelpWindow::Tab::Contents);
     return true;
 }

@@ -2,6 +2,7 @@
 #include "app/HelpSystem.h"
 #include "app/HelpWindow.h"
 
+#include <QDialog>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +136,35 @@ TEST_F(HelpTest, OneWindowOnItsTabs)
     EXPECT_EQ(window->Tabs()->currentIndex(), static_cast<int>(HelpWindow::Tab::Index));
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_TRUE(window->KeywordField()->hasFocus());
+}
+
+// A modal dialog's help button: the help window takes clicks while the
+// dialog stays open.
+TEST_F(HelpTest, UsableWhileAModalDialogAsks)
+{
+    for (bool openBefore : {false, true}) {
+        if (openBefore)
+            OpenContents();
+        QDialog dialog;
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(ShowHelpTopic(&dialog, QStringLiteral("case_block")));
+        HelpWindow* window = ExistingHelpWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+        QToolButton* home = nullptr;
+        for (QAction* action : window->findChild<QToolBar*>()->actions())
+            if (action->text() == QStringLiteral("S&tartseite"))
+                home = qobject_cast<QToolButton*>(window->findChild<QToolBar*>()->widgetForAction(action));
+        ASSERT_NE(home, nullptr);
+        // Through the window system, where a modal dialog blocks input.
+        const QPoint centre = home->mapTo(window, home->rect().center());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
+        EXPECT_EQ(window->Browser()->documentTitle(), QStringLiteral("Willkommen bei Quelbrix")) << openBefore;
+        dialog.hide();
+        CloseHelp();
+    }
 }
 
 TEST_F(HelpTest, ContentsHaveTheTopLevelEntries)
