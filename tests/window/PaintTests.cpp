@@ -62,6 +62,22 @@ TEST_F(Painting, PartialPaintMatchesTheWholePaint)
     }
 }
 
+// An outline reaches half its width beyond its element: a repaint just
+// outside the diagram still draws it.
+TEST_F(Painting, ThickOutlinesReachIntoARepaintNextToTheDiagram)
+{
+    for (const char* text : {"A", "B", "C"})
+        AddBlock(text).BorderLineWidth = 80;
+    const QImage whole = Paint();
+    const TElement& last = Top().At(2);
+    const QPoint below = w->DiagramToClient(pf::Point{last.Left + 20, last.Top + last.Height + 10});
+    const QPoint left = w->DiagramToClient(pf::Point{last.Left - 20, last.Top + 20});
+    for (const QRect& update : {QRect(0, below.y(), 600, 3), QRect(left.x() - 2, 0, 3, 400)}) {
+        SCOPED_TRACE(testing::Message() << update.x() << "," << update.y());
+        EXPECT_EQ(PaintOnly(update).copy(update), whole.copy(update));
+    }
+}
+
 TEST_F(Painting, ElementsOutsideTheUpdateAreaAreNotDrawn)
 {
     auto recordedSize = [&] {
