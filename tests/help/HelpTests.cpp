@@ -103,7 +103,7 @@ TEST_P(HelpTopicTest, ContextStringOpensItsPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Dialogs, HelpTopicTest,
+    DialogHelpButtons, HelpTopicTest,
     ::testing::Values(Topic{"format_strukt", "Struktogramm-Format festlegen", "d-struktogramm-format.html"},
                       Topic{"format_block", "Blöcke formatieren", "d-bloecke-formatieren.html"},
                       Topic{"case_block", "Case-Block erzeugen und Abfrage-Ergebnisse editieren", "d-case-block.html"},
