@@ -28,6 +28,9 @@
 
 #include <algorithm>
 
+// The icons live in this static library; nothing else would pull them in.
+static void InitIconResources() { Q_INIT_RESOURCE(icons); }
+
 namespace {
 
 const char* const HintProperty = "quelbrixHint";
@@ -39,6 +42,7 @@ QIcon IconOf(const char* name) { return QIcon(QStringLiteral(":/icons/") + QLati
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent)
 {
+    InitIconResources();
     setWindowTitle(QStringLiteral("Quelbrix"));
     setContextMenuPolicy(Qt::NoContextMenu); // no tool-bar switches: the bars are always there
     move(197, 140);
@@ -146,6 +150,7 @@ void TMainForm::BuildSpeedBar()
             QAction& action = CommandAction(*row.Runs);
             action.setIcon(IconOf(row.Icon));
             action.setToolTip(HintShortPart(hint));
+            action.setIconText(HintShortPart(hint));
             if (row.Kind == SpeedKind::Toggle) {
                 // The button stays down while the command's mode lasts; the
                 // menu item only changes its caption, so the button is not
