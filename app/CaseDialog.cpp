@@ -82,6 +82,12 @@ TCaseDlg::TCaseDlg(QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    // A click on a button or the check box leaves the focus where it is: a
+    // message box opened while a mouse button is down would leave that
+    // control half pressed. Leaving the field is a matter of the keyboard.
+    for (QWidget* w : std::initializer_list<QWidget*>{okBtn_, cancelBtn_, helpBtn_, hasElseBlockCheckBox_})
+        w->setFocusPolicy(Qt::TabFocus);
+
     setTabOrder(okBtn_, cancelBtn_);
     setTabOrder(cancelBtn_, helpBtn_);
     setTabOrder(helpBtn_, numBlocksEdit_);
@@ -121,10 +127,12 @@ bool TCaseDlg::eventFilter(QObject* watched, QEvent* event)
     if (watched == numBlocksEdit_ && event->type() == QEvent::FocusOut && !complaining_) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Leaving for another control of this dialog counts; the dialog losing
-        // the focus to another window or a popup does not, and neither does
-        // going to "Abbruch", which takes no value.
+        // the focus to another window or a popup does not. Going to "OK"
+        // (its short-cut) leaves the check to accept; going to "Abbruch"
+        // takes no value at all.
         const bool toAnotherControl = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (toAnotherControl && QApplication::focusWidget() != cancelBtn_ && isVisible())
+        const QWidget* next = QApplication::focusWidget();
+        if (toAnotherControl && next != okBtn_ && next != cancelBtn_ && isVisible())
             NumBlocksEditExit();
     }
     return QDialog::eventFilter(watched, event);

@@ -46,9 +46,11 @@ TEST_F(CaseDialog, StartsWithThreeBranchesAndAnElseBranch)
 
 TEST_F(CaseDialog, FewerThanTwoBranchesNeverGetThrough)
 {
-    enum Path { TabAway, OkButton, ReturnKey };
-    const std::pair<Path, const char*> paths[] = {
-        {TabAway, "focus leaves the field"}, {OkButton, "OK button"}, {ReturnKey, "Return in the field"}};
+    enum Path { TabAway, OkButton, OkShortCut, ReturnKey };
+    const std::pair<Path, const char*> paths[] = {{TabAway, "focus leaves the field"},
+                                                  {OkButton, "OK button"},
+                                                  {OkShortCut, "Alt+O"},
+                                                  {ReturnKey, "Return in the field"}};
     for (const QString value : {QStringLiteral("0"), QStringLiteral("1"), QString()}) {
         for (const auto& [path, name] : paths) {
             SCOPED_TRACE(std::string(name) + " with '" + value.toStdString() + "'");
@@ -60,13 +62,15 @@ TEST_F(CaseDialog, FewerThanTwoBranchesNeverGetThrough)
                 QTest::keyClick(&dlg.NumBlocksEdit(), Qt::Key_Tab);
             else if (path == OkButton)
                 QTest::mouseClick(&dlg.OKBtn(), Qt::LeftButton);
+            else if (path == OkShortCut) {
+                QTest::keyClick(&dlg.NumBlocksEdit(), Qt::Key_O, Qt::AltModifier);
+                QTest::qWait(300); // the short-cut's animated click
+            }
             else
                 QTest::keyClick(&dlg.NumBlocksEdit(), Qt::Key_Return);
             QApplication::processEvents();
 
-            ASSERT_FALSE(questions.Errors.empty());
-            for (const QString& e : questions.Errors)
-                EXPECT_EQ(e, TooFew);
+            EXPECT_EQ(questions.Errors, std::vector<QString>{TooFew});
             EXPECT_TRUE(dlg.isVisible());
             EXPECT_NE(dlg.result(), QDialog::Accepted);
             EXPECT_TRUE(dlg.NumBlocksEdit().hasFocus());
@@ -94,6 +98,10 @@ TEST_F(CaseDialog, TwoToNineAreTaken)
 TEST_F(CaseDialog, CancelTakesNoValueAndAsksNothing)
 {
     Type(QStringLiteral("1"));
+    QCheckBox& box = dlg.HasElseBlockCheckBox();
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, box.height() / 2)); // keeps the focus in the field
+    EXPECT_FALSE(dlg.HasElseBlockCheckBox().isChecked());
+    EXPECT_TRUE(dlg.NumBlocksEdit().hasFocus());
     QTest::mouseClick(&dlg.CancelBtn(), Qt::LeftButton);
     EXPECT_TRUE(questions.Errors.empty());
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
