@@ -22,8 +22,10 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral("0.99b"));
     // The desktop appends the display name to every window's title; the frame
     // window's caption "Quelbrix" already is it, so it shows once there and
-    // names the program in the dialogs' titles.
+    // names the program in the dialogs' titles. The full title with the
+    // version is what the minimised program is called.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quelbrix"));
+    const QString applicationTitle = QStringLiteral("Quelbrix V0.99b");
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     InstallGermanTranslations(app);
 
@@ -34,6 +36,7 @@ int main(int argc, char** argv)
     auto* caseDlg = new TCaseDlg(&mainForm);
     mainForm.SetCaseDialog(caseDlg);
 
+    mainForm.setWindowIconText(applicationTitle);
     mainForm.show();
     app.exec();
     return 0;

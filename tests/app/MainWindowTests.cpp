@@ -1,6 +1,7 @@
 #include "AppSupport.h"
 
 #include "app/Clock.h"
+#include "app/Translations.h"
 #include "app/ZoomText.h"
 #include "persist/TransferStream.h"
 
@@ -425,6 +426,18 @@ TEST_F(MainWindow, NewDiagramsAreCountedAndNamed)
 
     EXPECT_EQ(NewWindow().windowTitle(), QStringLiteral("STRUKT4.STR"));
     EXPECT_EQ(form.NewFileCounter(), 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GermanTexts, QtsOwnTextsComeInGerman)
+{
+    InstallGermanTranslations(*QCoreApplication::instance());
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText), QStringLiteral("Strg+Z"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(QLocale().language(), QLocale::German);
 }
 
 } // namespace
