@@ -3,14 +3,10 @@
 #include "CaseDialog.h"
 #include "Clock.h"
 #include "ZoomText.h"
-#include "platform/Questions.h"
-#include "platform/Rounding.h"
-#include "window/DiagramWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -19,14 +15,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
-#include <algorithm>
 
 // The icons live in this static library; nothing else would pull them in.
 static void InitIconResources() { Q_INIT_RESOURCE(icons); }
@@ -255,125 +249,6 @@ void TMainForm::ShowHint(const QString& hint) { statusLine_->setText(HintLongPar
 void TMainForm::UpdateClock() { timePanel_->setText(ClockText(QTime::currentTime())); }
 
 void TMainForm::TimerSignal() { UpdateClock(); }
-
-// Tools and paste mode.
-
-void TMainForm::ToolbarClick(QAction* button)
-{
-    const auto& rows = PaletteTable();
-    for (std::size_t code = 0; code < rows.size(); ++code)
-        if (button->objectName() == QLatin1String(rows[code].Name))
-            SelectTool(static_cast<int>(code));
-}
-
-void TMainForm::SelectTool(int tool)
-{
-    currentTool_ = tool;
-    paletteActions_.at(static_cast<std::size_t>(tool))->setChecked(true);
-    LeavePasteMode(); // also gives every window the tool's cursor
-}
-
-void TMainForm::LeavePasteMode()
-{
-    SetPasteIndicator(false);
-    for (TMDIChild* w : DiagramWindows())
-        w->SetToolCursor(currentTool_);
-}
-
-void TMainForm::SetPasteIndicator(bool on)
-{
-    SetCommandCaption(Command::EditPaste,
-                      on ? QString::fromUtf8("&Einfügemodus verlassen") : QString::fromUtf8("&Einfügen"));
-    pasteButton_->setChecked(on);
-}
-
-// Command states.
-
-bool TMainForm::TextEditHasSelection() const
-{
-    // Text mode belongs to the block text dialog, which answers this once it
-    // edits a window's text; until then no window enters text mode.
-    return false;
-}
-
-void TMainForm::UpdateCommandStates()
-{
-    if (destroying_)
-        return;
-    const std::vector<TMDIChild*> windows = DiagramWindows();
-    TMDIChild* w = ActiveDiagramWindow();
-    const bool hasWindows = !windows.empty();
-    const bool canUndo = w && w->CanUndo();
-    bool canCutCopy = false;
-    bool canPaste = false;
-    if (w && !w->TextMode) {
-        canCutCopy = w->SelectionSequence != nullptr;
-        canPaste = !transferStream_.IsEmpty();
-    } else if (w) {
-        canCutCopy = TextEditHasSelection();
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        canPaste = data && data->hasText();
-    }
-    const bool hasSelection = w && w->SelectionSequence != nullptr;
-
-    auto allowed = [&](Enabling rule) {
-        switch (rule) {
-        case Enabling::Always:
-            return true;
-        case Enabling::HasWindows:
-            return hasWindows;
-        case Enabling::CanUndo:
-            return canUndo;
-        case Enabling::CanCutCopy:
-            return canCutCopy;
-        case Enabling::CanPaste:
-            return canPaste;
-        case Enabling::HasSelection:
-            return hasSelection;
-        }
-        return false;
-    };
-    for (const CommandRow& row : CommandTable())
-        CommandAction(row.Id).setEnabled(allowed(row.EnabledBy));
-    zoomBox_->setEnabled(hasWindows);
-
-    // Paste mode lives in the windows' cursors; when the last window in it
-    // has gone, the paste item and button must not claim it any longer.
-    if (pasteButton_->isChecked() &&
-        std::none_of(windows.begin(), windows.end(), [](TMDIChild* c) { return c->InPasteMode(); }))
-        SetPasteIndicator(false);
-}
-
-// The zoom box.
-
-void TMainForm::ZoomChange()
-{
-    TMDIChild* w = ActiveDiagramWindow();
-    if (!w)
-        return;
-    const std::optional<int> parsed = ParseZoomPercent(zoomBox_->currentText());
-    int percent = 0;
-    if (!parsed || *parsed < MinZoomPercent || *parsed > MaxZoomPercent) {
-        pf::UserQuestions().ShowError(this, ZoomRangeMessage());
-        percent = pf::RoundHalfEven(w->Zoom * 100.0);
-    } else {
-        percent = *parsed;
-        w->SetZoom(percent / 100.0);
-    }
-    zoomBox_->setEditText(ZoomBoxText(percent));
-}
-
-void TMainForm::ZoomBoxKey()
-{
-    ZoomChange();
-    if (TMDIChild* w = ActiveDiagramWindow())
-        w->setFocus();
-}
-
-void TMainForm::WindowActivated(TMDIChild& window)
-{
-    zoomBox_->setEditText(ZoomBoxText(pf::RoundHalfEven(window.Zoom * 100.0)));
-}
 
 // The case creation dialog.
 
