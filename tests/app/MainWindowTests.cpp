@@ -51,8 +51,9 @@ struct MainScene : AppScene {
         EXPECT_EQ(form.PasteButton().isChecked(), on);
         for (TMDIChild* w : form.DiagramWindows()) {
             EXPECT_EQ(w->InPasteMode(), on);
-            if (on)
+            if (on) {
                 EXPECT_EQ(CursorOf(*w), Qt::DragMoveCursor);
+            }
         }
     }
 };
@@ -207,11 +208,9 @@ TEST_F(MainWindow, ZoomBoxFollowsTheActiveWindowAndHandsTheFocusBack)
     Activate(second);
     EXPECT_EQ(form.ZoomBox().currentText(), QStringLiteral("200 %"));
 
-    // An entry chosen from the list.
-    const int entry = form.ZoomBox().findText(QStringLiteral("33 %"));
-    ASSERT_GE(entry, 0);
-    form.ZoomBox().setCurrentIndex(entry);
-    emit form.ZoomBox().activated(entry);
+    // An entry chosen from the list with the arrow key: the one after "25 %".
+    form.ZoomBox().setCurrentIndex(form.ZoomBox().findText(QStringLiteral("25 %")));
+    QTest::keyClick(&form.ZoomBox(), Qt::Key_Down);
     EXPECT_DOUBLE_EQ(second.Zoom, 0.33);
     EXPECT_EQ(form.ZoomBox().currentText(), QStringLiteral("33 %"));
 }
