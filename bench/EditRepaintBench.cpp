@@ -72,6 +72,20 @@ void BM_EditRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_EditRepaint)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The repaint alone, without an edit: what an update of the whole window costs.
+void BM_RepaintOnly(benchmark::State& state)
+{
+    BenchHost host;
+    TMDIChild window(host);
+    Prepare(window, static_cast<int>(state.range(0)));
+    QImage image(window.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        window.PaintClient(painter, image.rect());
+    }
+}
+BENCHMARK(BM_RepaintOnly)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // The same edit by a click with the statement tool: the release takes the
 // undo snapshot, inserts, and repaints the window on the screen.
 void BM_EditRepaintByClick(benchmark::State& state)
