@@ -214,7 +214,7 @@ struct View : WindowFixture {
 
 // The sheet's corner lies 100 page units (10 mm on the screen at 100 %)
 // inside the client area, twice as far at 200 %.
-TEST_F(View, SheetCornerLiesTenMillimetresTimesZoomInside)
+TEST_F(View, SheetCornersLieTenMillimetresTimesZoomInside)
 {
     for (double zoom : {1.0, 2.0}) {
         SCOPED_TRACE(zoom);
@@ -227,6 +227,17 @@ TEST_F(View, SheetCornerLiesTenMillimetresTimesZoomInside)
         const pf::Point corner = w->CurrentViewMapping().ClientToPage(expectedX, expectedY);
         EXPECT_NEAR(corner.x, 0, w->UnitsPerPixelX() / zoom);
         EXPECT_NEAR(corner.y, 0, w->UnitsPerPixelY() / zoom);
+    }
+    // Scrolled to the end, the sheet's far corner lies as far inside the
+    // client area's: the scroll range is the sheet with 10 mm round it.
+    for (double zoom : {1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        w->SetZoom(zoom);
+        Paint();
+        QTest::keyClick(w.get(), Qt::Key_End, Qt::ControlModifier);
+        const QImage image = Paint().mirrored(true, true);
+        EXPECT_NEAR(FirstInkInRow(image, 300), qRound(100 * zoom / w->UnitsPerPixelX()), 2);
+        EXPECT_NEAR(FirstInkInColumn(image, 300), qRound(100 * zoom / w->UnitsPerPixelY()), 2);
     }
     // The screen's figures are sane even where the platform reports nonsense.
     EXPECT_GT(w->UnitsPerPixelX(), 0.5);
