@@ -156,6 +156,29 @@ TEST(MainWindowCommands, AreEnabledByWindowsSelectionUndoAndTransferStream)
     }
 }
 
+TEST_F(MainWindow, CommandStatesFollowTheActiveWindowAndTheFocus)
+{
+    TMDIChild& selected = NewWindow();
+    SelectByClick(selected, AddBlock(selected, QStringLiteral("A")));
+    TMDIChild& plain = NewWindow();
+    QAction& cut = form.CommandAction(C::EditCut);
+    EXPECT_FALSE(cut.isEnabled());
+    Activate(selected);
+    EXPECT_TRUE(cut.isEnabled());
+    Activate(plain);
+    EXPECT_FALSE(cut.isEnabled());
+
+    // A change nobody reported shows once the focus moves.
+    plain.SelectionSequence = &plain.Struktogramm();
+    form.ZoomBox().setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(cut.isEnabled());
+    plain.SelectionSequence = nullptr;
+    plain.setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(cut.isEnabled());
+}
+
 TEST_F(MainWindow, ZoomBoxTakesANumberFrom10To400)
 {
     struct Case {
