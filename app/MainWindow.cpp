@@ -58,6 +58,7 @@ TMainForm::TMainForm(QWidget* parent)
     newFileCounter_ = 0;
     UpdateClock();
     clock_ = new QTimer(this);
+    clock_->setObjectName(QStringLiteral("Timer1"));
     clock_->setInterval(ClockIntervalMs);
     connect(clock_, &QTimer::timeout, this, &TMainForm::TimerSignal);
     clock_->start();

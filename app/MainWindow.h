@@ -53,6 +53,10 @@ public:
     void ShowHint(const QString& hint);
     void UpdateClock();
     void TimerSignal();
+    // The program is asked to close: every diagram window's close question in
+    // creation order, stopping at the first refusal. When all agree the
+    // windows go without asking again and true is answered.
+    bool FormClose();
 
     // What the rest of the program and the tests look at.
     QMdiArea& MdiArea() const { return *mdiArea_; }
@@ -97,8 +101,6 @@ public:
     void HelpAboutItemClick();
 
 protected:
-    // The program is asked to close: every diagram window's close question in
-    // creation order; the first refusal keeps everything open.
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -118,18 +118,22 @@ void TMainForm::FileCloseItemClick()
 
 void TMainForm::FileExit() { close(); }
 
-void TMainForm::closeEvent(QCloseEvent* event)
+bool TMainForm::FormClose()
 {
-    for (TMDIChild* w : DiagramWindows()) {
-        if (!w->QueryClose()) {
-            event->ignore();
-            return;
-        }
-    }
-    // Everyone agreed: the windows go without asking again.
+    for (TMDIChild* w : DiagramWindows())
+        if (!w->QueryClose())
+            return false;
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
         sub->deleteLater();
-    event->accept();
+    return true;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TMainForm::WindowTile() { mdiArea_->tileSubWindows(); }
