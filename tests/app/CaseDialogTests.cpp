@@ -51,7 +51,7 @@ TEST_F(CaseDialog, FewerThanTwoBranchesNeverGetThrough)
                                                   {OkButton, "OK button"},
                                                   {OkShortCut, "Alt+O"},
                                                   {ReturnKey, "Return in the field"}};
-    for (const QString value : {QStringLiteral("0"), QStringLiteral("1"), QString()}) {
+    for (const QString& value : {QStringLiteral("0"), QStringLiteral("1"), QString()}) {
         for (const auto& [path, name] : paths) {
             SCOPED_TRACE(std::string(name) + " with '" + value.toStdString() + "'");
             questions.Errors.clear();
