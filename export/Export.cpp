@@ -20,6 +20,7 @@
 #include <QSvgGenerator>
 
 #include <cmath>
+#include <optional>
 #include <new>
 
 namespace {
@@ -114,10 +115,9 @@ ExportResult CannotMake(const QString& path, const QString& what, const QString&
 
 // The generator escapes element texts but neither title, description nor
 // font names, and keeps control characters; see SvgXml.h. What it makes is
-// checked before it becomes the file.
-ExportResult WriteSvg(const TDocument& doc, const PagePicture& page, const QString& out)
+// checked before anyone gets it. Returns the reason for a failure, or nothing.
+std::optional<QString> MakeSvg(const TDocument& doc, const PagePicture& page, QByteArray& bytes)
 {
-    const QString what = QStringLiteral("Die SVG-Grafik");
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -131,18 +131,26 @@ ExportResult WriteSvg(const TDocument& doc, const PagePicture& page, const QStri
         svg.setDescription(XmlEscaped(doc.Comment.join(QLatin1Char('\n'))));
         QPainter painter;
         if (!painter.begin(&svg))
-            return CannotMake(out, what, QStringLiteral("Zeichnen nicht m\u00F6glich"));
+            return QStringLiteral("Zeichnen nicht m\u00F6glich");
         pf::QtSurface qt(painter, pf::QtSurface::CapsOf(svg, pf::TechRasterPrinter));
         FaceNameEscapingSurface surface(qt);
         Play(page, surface, frame);
         if (!painter.end())
-            return CannotMake(out, what, QStringLiteral("Zeichnen nicht m\u00F6glich"));
+            return QStringLiteral("Zeichnen nicht m\u00F6glich");
     }
-    QByteArray bytes = buffer.data();
+    bytes = buffer.data();
     DropDisallowedControls(bytes);
     const QString error = XmlWellFormednessError(bytes);
     if (!error.isEmpty())
-        return CannotMake(out, what, QStringLiteral("kein g\u00FCltiges XML, ") + error);
+        return QStringLiteral("kein g\u00FCltiges XML, ") + error;
+    return std::nullopt;
+}
+
+ExportResult WriteSvg(const TDocument& doc, const PagePicture& page, const QString& out)
+{
+    QByteArray bytes;
+    if (const std::optional<QString> error = MakeSvg(doc, page, bytes))
+        return CannotMake(out, QStringLiteral("Die SVG-Grafik"), *error);
     return WriteBytes(out, bytes);
 }
 
@@ -243,19 +251,25 @@ QString TooLargeMessage(int dpi, long long width, long long height)
         .arg(suggestion);
 }
 
-ExportResult WritePng(const PagePicture& page, const QString& out, int dpi)
+// Width and height in pixels of the page as an image of dpi.
+std::pair<long long, long long> ImagePixels(const PagePicture& page, int dpi)
 {
     const auto pixels = [dpi](double mm) {
         return std::max<long long>(1, pf::RoundHalfEven(mm / kMMPerInch * dpi));
     };
-    const long long width = pixels(page.WidthMM());
-    const long long height = pixels(page.HeightMM());
+    return {pixels(page.WidthMM()), pixels(page.HeightMM())};
+}
+
+// The page as an image of dpi; a null image when it would be too large.
+QImage MakeImage(const PagePicture& page, int dpi)
+{
+    const auto [width, height] = ImagePixels(page, dpi);
     if (width * height > MaxExportPixels)
-        return ExportResult::Failure(TooLargeMessage(dpi, width, height));
+        return QImage();
 
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (image.isNull())
-        return ExportResult::Failure(TooLargeMessage(dpi, width, height));
+        return image;
     image.fill(Qt::white);
     const int dotsPerMetre = pf::RoundHalfEven(dpi / (kMMPerInch / 1000.0));
     image.setDotsPerMeterX(dotsPerMetre);
@@ -270,6 +284,16 @@ ExportResult WritePng(const PagePicture& page, const QString& out, int dpi)
     // to compress, and the same picture.
     if (image.allGray())
         image = image.convertToFormat(QImage::Format_Grayscale8);
+    return image;
+}
+
+ExportResult WritePng(const PagePicture& page, const QString& out, int dpi)
+{
+    const QImage image = MakeImage(page, dpi);
+    if (image.isNull()) {
+        const auto [width, height] = ImagePixels(page, dpi);
+        return ExportResult::Failure(TooLargeMessage(dpi, width, height));
+    }
     return WriteFile(out, [&](QIODevice& file) { return image.save(&file, "PNG", kPngQuality); });
 }
 
@@ -358,6 +382,24 @@ ExportResult ExportPage(TDocument& doc, const QString& out, int dpi)
         case ExportFormat::Str: return WriteStr(doc, out);
         }
         return UnknownFormat(out);
+    });
+}
+
+ExportResult RenderPage(TDocument& doc, int dpi, PageImages& images)
+{
+    return Guarded([&]() {
+        const PagePicture page = RecordPage(doc);
+        images.SizeMM = QSizeF(page.WidthMM(), page.HeightMM());
+        if (const std::optional<QString> error = MakeSvg(doc, page, images.Svg))
+            return ExportResult::Failure(
+                QStringLiteral("Die SVG-Grafik kann nicht erzeugt werden (%1).").arg(*error));
+        // Fewer dots for a page too large for the resolution asked for.
+        for (int d = dpi; d >= MinExportDpi; d /= 2) {
+            images.Image = MakeImage(page, d);
+            if (!images.Image.isNull())
+                return ExportResult::Success();
+        }
+        return OutOfMemory();
     });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <optional>
 
@@ -41,3 +44,15 @@ ExportResult ExportDocument(const QString& in, const QString& out, int dpi = Def
 // Writes a document held in memory (".svg", ".pdf", ".png" or ".str").
 // Lays out the page first; deselects every element.
 ExportResult ExportPage(TDocument& doc, const QString& out, int dpi = DefaultExportDpi);
+
+// The page content at nominal size in memory, as the picture copy puts it on
+// the clipboard: the SVG (checked to be well-formed; its view box is the
+// frame rectangle, its size the frame's in millimetres) and an image of it.
+struct PageImages {
+    QByteArray Svg;
+    QImage Image;
+    QSizeF SizeMM;
+};
+// Lays out the page first; deselects every element. The image has dpi dots
+// per inch, fewer where that would make it larger than MaxExportPixels.
+ExportResult RenderPage(TDocument& doc, int dpi, PageImages& images);
