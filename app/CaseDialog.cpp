@@ -144,7 +144,4 @@ void TCaseDlg::accept()
         QDialog::accept();
 }
 
-void TCaseDlg::HelpBtnClick()
-{
-    // wired to the help system
-}
+void TCaseDlg::HelpBtnClick() { emit HelpRequested(QStringLiteral("case_block")); }

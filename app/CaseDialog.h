@@ -32,6 +32,9 @@ public:
     // The help topic of the dialog.
     void HelpBtnClick();
 
+signals:
+    void HelpRequested(const QString& contextString);
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -15,11 +15,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 
 // The icons live in this static library; nothing else would pull them in.
@@ -39,6 +42,7 @@ TMainForm::TMainForm(QWidget* parent)
     InitIconResources();
     setWindowTitle(QStringLiteral("Quelbrix"));
     setContextMenuPolicy(Qt::NoContextMenu); // no tool-bar switches: the bars are always there
+    setAcceptDrops(true);                    // diagram files dropped on the window open
     move(197, 140);
     resize(552, 498);
 
@@ -63,6 +67,19 @@ TMainForm::TMainForm(QWidget* parent)
     connect(clock_, &QTimer::timeout, this, &TMainForm::TimerSignal);
     clock_->start();
     UpdateCommandStates();
+}
+
+void TMainForm::ShowOnScreen()
+{
+    // A window of today's screen rather than the few hundred pixels of the
+    // frame's design; never larger than the screen's free area.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect free = screen->availableGeometry();
+        const QSize wanted(std::min(free.width() * 4 / 5, 1400), std::min(free.height() * 17 / 20, 1000));
+        resize(wanted.expandedTo(size()).boundedTo(free.size()));
+        move(free.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
 }
 
 TMainForm::~TMainForm()
@@ -255,52 +272,11 @@ void TMainForm::TimerSignal() { UpdateClock(); }
 
 std::optional<CaseShape> TMainForm::AskCaseShape()
 {
-    if (!caseDialog_ || caseDialog_->exec() != QDialog::Accepted)
+    if (!forms_.CaseDlg || forms_.CaseDlg->exec() != QDialog::Accepted)
         return std::nullopt;
-    const CaseShape shape = caseDialog_->Shape();
+    const CaseShape shape = forms_.CaseDlg->Shape();
     if (shape.CaseCount < 2)
         return std::nullopt;
     return shape;
 }
 
-// Help and the commands that come with later dialogs.
-
-void TMainForm::HelpContents()
-{
-    // wired to the help system
-}
-
-void TMainForm::HelpSearch()
-{
-    // wired to the help system
-}
-
-void TMainForm::HelpHowToUse()
-{
-    // wired to the help system
-}
-
-void TMainForm::HelpAboutItemClick()
-{
-    // the about box shows here
-}
-
-void TMainForm::FormatStruktItemClick()
-{
-    // the diagram format dialog shows here
-}
-
-void TMainForm::FormatBlockItemClick()
-{
-    // the block format dialog shows here
-}
-
-void TMainForm::FilePrint()
-{
-    // printing starts here
-}
-
-void TMainForm::FilePrintSetup()
-{
-    // the printer set-up shows here
-}

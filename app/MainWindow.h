@@ -14,10 +14,29 @@ class QComboBox;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QPlainTextEdit;
 class QTimer;
 class QToolButton;
+class TAboutBox;
 class TCaseDlg;
+class TCaseEditDlg;
+class TEditDlg;
+class TFormatBlockDlg;
+class TFormatStrukDlg;
 class TMDIChild;
+class TPrintCancelDlg;
+
+// The dialogs of the program, each created once at start-up, in this order
+// after the main window, and shown again whenever needed.
+struct TForms {
+    TAboutBox* AboutBox = nullptr;
+    TEditDlg* EditDlg = nullptr;
+    TFormatBlockDlg* FormatBlockDlg = nullptr;
+    TCaseDlg* CaseDlg = nullptr;
+    TCaseEditDlg* CaseEditDlg = nullptr;
+    TFormatStrukDlg* FormatStrukDlg = nullptr;
+    TPrintCancelDlg* PrintCancelDlg = nullptr;
+};
 
 // The frame window: menu, speed bar with the zoom box, tool palette, status
 // line with the clock, and the diagram windows in its MDI area. It owns the
@@ -30,7 +49,12 @@ public:
     ~TMainForm() override;
 
     // The case creation dialog that AskCaseShape shows (created after this window).
-    void SetCaseDialog(TCaseDlg* dialog) { caseDialog_ = dialog; }
+    void SetCaseDialog(TCaseDlg* dialog) { forms_.CaseDlg = dialog; }
+    // Shows the frame at a size that suits the screen, centred on it.
+    void ShowOnScreen();
+    // The program's dialogs; the help buttons are connected to the help.
+    void SetForms(const TForms& forms);
+    const TForms& Forms() const { return forms_; }
 
     // DiagramHost
     int CurrentTool() const override { return currentTool_; }
@@ -40,6 +64,8 @@ public:
     std::optional<CaseShape> AskCaseShape() override;
     void SaveDocument(TMDIChild& window) override;
     void WindowActivated(TMDIChild& window) override;
+    TEditDlg* BlockTextDialog() override { return forms_.EditDlg; }
+    void FormatDiagram(TMDIChild& window) override;
 
     // Makes the tool current: its palette button down, paste mode off, every
     // diagram window's cursor the tool's.
@@ -75,6 +101,13 @@ public:
     QTimer& ClockTimer() const { return *clock_; }
     int NewFileCounter() const { return newFileCounter_; }
 
+    // Opens each file in a window of its own; a file already open has its
+    // window activated instead. A file that cannot be read gives its message
+    // and no window. Returns how many files are open afterwards of those named.
+    int OpenFiles(const QStringList& paths);
+    // The window holding the file at this path (compared as canonical paths).
+    TMDIChild* WindowOfFile(const QString& path) const;
+
     // The commands of the menu and the speed bar.
     void FileNew();
     void FileOpen();
@@ -104,6 +137,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildMenus();
@@ -122,6 +157,8 @@ private:
     void SaveDocumentTo(TMDIChild& window, const QString& path);
     // The text field of the block text dialog has selected text (text mode).
     bool TextEditHasSelection() const;
+    // The block text dialog's text field while the active window is in text mode.
+    QPlainTextEdit* TextModeMemo() const;
 
     QMdiArea* mdiArea_ = nullptr;
     std::map<Command, QAction*> commandActions_;
@@ -132,7 +169,7 @@ private:
     QLabel* statusLine_ = nullptr;
     QLabel* timePanel_ = nullptr;
     QTimer* clock_ = nullptr;
-    TCaseDlg* caseDialog_ = nullptr;
+    TForms forms_;
 
     int currentTool_ = ToolSelect;
     int newFileCounter_ = 0;

@@ -2,27 +2,51 @@
 // diagram window.
 #include "MainWindow.h"
 
+#include "export/Export.h"
+#include "window/BlockTextDialog.h"
+#include "platform/Clipboard.h"
+#include "platform/Questions.h"
 #include "window/DiagramWindow.h"
 
+#include <QPlainTextEdit>
 #include <QToolButton>
+
+namespace {
+// The picture copy's image: sharp enough for print, small enough for the clipboard.
+constexpr int ClipboardPictureDpi = 300;
+} // namespace
+
+// While the block text dialog edits a text, the commands act on its text
+// field and the system clipboard; the memo then, else nothing.
+QPlainTextEdit* TMainForm::TextModeMemo() const
+{
+    const TMDIChild* w = ActiveDiagramWindow();
+    return w && w->TextMode && forms_.EditDlg ? forms_.EditDlg->Memo : nullptr;
+}
 
 void TMainForm::EditUndo()
 {
-    if (TMDIChild* w = ActiveDiagramWindow())
+    if (QPlainTextEdit* memo = TextModeMemo())
+        memo->undo();
+    else if (TMDIChild* w = ActiveDiagramWindow())
         w->Undo();
     UpdateCommandStates();
 }
 
 void TMainForm::EditCut()
 {
-    if (TMDIChild* w = ActiveDiagramWindow())
+    if (QPlainTextEdit* memo = TextModeMemo())
+        memo->cut();
+    else if (TMDIChild* w = ActiveDiagramWindow())
         w->CutSelection();
     UpdateCommandStates();
 }
 
 void TMainForm::EditCopy()
 {
-    if (TMDIChild* w = ActiveDiagramWindow())
+    if (QPlainTextEdit* memo = TextModeMemo())
+        memo->copy();
+    else if (TMDIChild* w = ActiveDiagramWindow())
         w->CopySelection();
     UpdateCommandStates();
 }
@@ -30,7 +54,10 @@ void TMainForm::EditCopy()
 void TMainForm::EditPaste()
 {
     TMDIChild* w = ActiveDiagramWindow();
-    if (w && w->InPasteMode()) {
+    if (QPlainTextEdit* memo = TextModeMemo()) {
+        memo->paste();
+        pasteButton_->setChecked(false);
+    } else if (w && w->InPasteMode()) {
         LeavePasteMode();
     } else if (w && !transferStream_.IsEmpty()) {
         for (TMDIChild* window : DiagramWindows())
@@ -44,12 +71,26 @@ void TMainForm::EditPaste()
 
 void TMainForm::EditDelete()
 {
-    if (TMDIChild* w = ActiveDiagramWindow())
+    if (QPlainTextEdit* memo = TextModeMemo())
+        memo->textCursor().removeSelectedText();
+    else if (TMDIChild* w = ActiveDiagramWindow())
         w->DeleteSelection();
     UpdateCommandStates();
 }
 
 void TMainForm::GraphCopyItemClick()
 {
-    // the copy of the page as a picture comes here
+    TMDIChild* w = ActiveDiagramWindow();
+    if (!w)
+        return;
+    // The page at its nominal size, without selection marks; the window keeps
+    // its selection for cut and copy.
+    PageImages images;
+    const ExportResult made = RenderPage(w->Document(), ClipboardPictureDpi, images);
+    w->viewport()->repaint();
+    if (!made.Ok) {
+        pf::UserQuestions().ShowError(this, made.Message);
+        return;
+    }
+    pf::PutPicture(images.Svg, images.Image);
 }

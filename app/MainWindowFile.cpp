@@ -7,6 +7,11 @@
 #include "window/DiagramWindow.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -64,9 +69,66 @@ void TMainForm::FileNew()
     window.viewport()->update();
 }
 
-void TMainForm::FileOpen()
+void TMainForm::FileOpen() { OpenFiles(pf::UserQuestions().AskOpenFileNames(this)); }
+
+TMDIChild* TMainForm::WindowOfFile(const QString& path) const
 {
-    // the open dialog and the reading of a file come here
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    if (wanted.isEmpty())
+        return nullptr;
+    for (TMDIChild* w : DiagramWindows()) {
+        const TDocument& doc = w->Document();
+        if (doc.HasFileName && QFileInfo(doc.FileDir + doc.FileName).canonicalFilePath() == wanted)
+            return w;
+    }
+    return nullptr;
+}
+
+int TMainForm::OpenFiles(const QStringList& paths)
+{
+    int open = 0;
+    for (const QString& path : paths) {
+        if (TMDIChild* already = WindowOfFile(path)) {
+            mdiArea_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(already->parentWidget()));
+            ++open;
+            continue;
+        }
+        const QString full = QFileInfo(path).absoluteFilePath();
+        TMDIChild& window = NewDiagramWindow(full);
+        try {
+            LoadDocumentFile(full, window.Document());
+        } catch (const DocumentError& e) {
+            // No window stays behind for a file that could not be read: saving
+            // that empty window would overwrite the file.
+            delete window.parentWidget();
+            UpdateCommandStates();
+            pf::UserQuestions().ShowError(this, e.Message());
+            continue;
+        }
+        window.FormActivate();
+        window.viewport()->update();
+        ++open;
+    }
+    UpdateCommandStates();
+    return open;
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    OpenFiles(paths);
 }
 
 void TMainForm::FileSave()

@@ -3,15 +3,15 @@
 #include "MainWindow.h"
 
 #include "ZoomText.h"
+#include "platform/Clipboard.h"
 #include "platform/Questions.h"
+#include "window/BlockTextDialog.h"
 #include "platform/Rounding.h"
 #include "window/DiagramWindow.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 #include <algorithm>
@@ -51,9 +51,7 @@ void TMainForm::SetPasteIndicator(bool on)
 
 bool TMainForm::TextEditHasSelection() const
 {
-    // Text mode belongs to the block text dialog, which answers this once it
-    // edits a window's text; until then no window enters text mode.
-    return false;
+    return forms_.EditDlg && forms_.EditDlg->Memo->textCursor().hasSelection();
 }
 
 void TMainForm::UpdateCommandStates()
@@ -71,8 +69,7 @@ void TMainForm::UpdateCommandStates()
         canPaste = !transferStream_.IsEmpty();
     } else if (w) {
         canCutCopy = TextEditHasSelection();
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        canPaste = data && data->hasText();
+        canPaste = pf::ClipboardHasText();
     }
     const bool hasSelection = w && w->SelectionSequence != nullptr;
 

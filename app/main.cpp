@@ -1,7 +1,13 @@
 #include "export/ExportCommand.h"
 
+#include "AboutBox.h"
 #include "CaseDialog.h"
+#include "CaseEditDialog.h"
+#include "FormatBlockDialog.h"
+#include "FormatStrukDialog.h"
 #include "MainWindow.h"
+#include "PrintCancelDialog.h"
+#include "window/BlockTextDialog.h"
 #include "Translations.h"
 #include "model/ModelGlobals.h"
 
@@ -33,11 +39,24 @@ int main(int argc, char** argv)
 
     // The forms, each once for the whole run; the first is the main window.
     TMainForm mainForm;
-    auto* caseDlg = new TCaseDlg(&mainForm);
-    mainForm.SetCaseDialog(caseDlg);
+    TForms forms;
+    forms.AboutBox = new TAboutBox(&mainForm);
+    forms.EditDlg = new TEditDlg(&mainForm);
+    forms.FormatBlockDlg = new TFormatBlockDlg(&mainForm);
+    forms.CaseDlg = new TCaseDlg(&mainForm);
+    forms.CaseEditDlg = new TCaseEditDlg(&mainForm);
+    forms.FormatStrukDlg = new TFormatStrukDlg(&mainForm);
+    forms.PrintCancelDlg = new TPrintCancelDlg(&mainForm);
+    mainForm.SetForms(forms);
 
     mainForm.setWindowIconText(applicationTitle);
-    mainForm.show();
+    mainForm.ShowOnScreen();
+    // Files named on the command line open as if chosen in the open dialog.
+    QStringList files;
+    for (const QString& arg : QCoreApplication::arguments().mid(1))
+        if (!arg.startsWith(QLatin1Char('-')))
+            files << arg;
+    mainForm.OpenFiles(files);
     app.exec();
     return 0;
 }

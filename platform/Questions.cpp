@@ -34,8 +34,12 @@ public:
 
     QString AskSaveFileName(QWidget* parent, const QString& suggested) override
     {
-        return QFileDialog::getSaveFileName(parent, QString(), suggested,
-                                            QStringLiteral("Struktogramme (*.STR *.str);;Alle Dateien (*)"));
+        return QFileDialog::getSaveFileName(parent, QString(), suggested, DiagramFileFilter());
+    }
+
+    QStringList AskOpenFileNames(QWidget* parent) override
+    {
+        return QFileDialog::getOpenFileNames(parent, QString(), QString(), DiagramFileFilter());
     }
 };
 
@@ -44,6 +48,10 @@ Questions* g_installed = nullptr;
 } // namespace
 
 QString Questions::AskSaveFileName(QWidget*, const QString&) { return QString(); }
+
+QStringList Questions::AskOpenFileNames(QWidget*) { return {}; }
+
+QString DiagramFileFilter() { return QStringLiteral("Struktogramme (*.STR *.str);;Alle Dateien (*)"); }
 
 Questions& UserQuestions()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -25,7 +26,13 @@ public:
     // user cancelled. The message-box questions show the file dialog; a fake
     // that does not answer it cancels.
     virtual QString AskSaveFileName(QWidget* parent, const QString& suggested);
+    // The open dialog with the same filter; the files chosen, none when the
+    // user cancelled (also in a fake that does not answer it).
+    virtual QStringList AskOpenFileNames(QWidget* parent);
 };
+
+// The file dialogs' filter: diagrams first, then every file.
+QString DiagramFileFilter();
 
 // The questions in force: the message boxes unless a test installed its own.
 Questions& UserQuestions();

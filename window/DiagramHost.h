@@ -4,6 +4,7 @@
 #include <optional>
 
 class MemoryStream;
+class TEditDlg;
 class TMDIChild;
 
 // Tool codes of the palette.
@@ -50,4 +51,9 @@ public:
     virtual void SaveDocument(TMDIChild& window) = 0;
     // The window became the active diagram window: the zoom box shows its zoom.
     virtual void WindowActivated(TMDIChild& window) = 0;
+    // The program's one block text dialog, which text mode shows and hides;
+    // nothing where there is none (text mode then only keeps its state).
+    virtual TEditDlg* BlockTextDialog() { return nullptr; }
+    // The diagram format dialog for the window (the text tool on the title band).
+    virtual void FormatDiagram(TMDIChild& window) {}
 };

@@ -3,11 +3,13 @@
 // band, and the release decides: select, text, insert or paste.
 #include "DiagramWindow.h"
 
+#include "BlockTextDialog.h"
 #include "model/Case.h"
 #include "model/ModelGlobals.h"
 #include "persist/DocumentFile.h"
 #include "persist/TransferStream.h"
 #include "platform/Questions.h"
+#include "platform/Rounding.h"
 
 #include <QMouseEvent>
 
@@ -88,15 +90,34 @@ void TMDIChild::mouseReleaseEvent(QMouseEvent* event)
     }
 
     if (host_.CurrentTool() != ToolText) {
-        TextMode = false; // the block text dialog closes with any other tool
+        SetTextMode(false); // the block text dialog closes with any other tool
         viewport()->repaint();
     }
 }
 
 void TMDIChild::ReleaseWithTextTool()
 {
-    // The block text dialog and the title band's diagram format come with
-    // their dialogs; until then a release with the text tool does nothing.
+    // The text typed so far goes into the element being edited first.
+    if (TextMode) {
+        if (TEditDlg* dialog = host_.BlockTextDialog()) {
+            dialog->OKBtnClick();
+            dialog->hide();
+        }
+        SetTextMode(false);
+    }
+
+    // On the title band (between the title's top and the diagram's top,
+    // within the diagram's width) the text is the page's: title and comment.
+    const TStruktogramm& seq = *doc_->Struktogramm;
+    const Coord titleTop = seq.Top + pf::RoundHalfEven((doc_->TitleTop - seq.Top) / doc_->Scale);
+    if (MovePoint.x > seq.Left && MovePoint.x < seq.Left + seq.Width && MovePoint.y > titleTop &&
+        MovePoint.y < seq.Top) {
+        host_.FormatDiagram(*this);
+        return;
+    }
+
+    TextElement = doc_->Struktogramm->ElementAt(MovePoint);
+    SetTextMode(TextElement != nullptr);
 }
 
 std::unique_ptr<TElement> TMDIChild::NewElementForTool(int tool)

@@ -1,5 +1,7 @@
 #include "DiagramWindow.h"
 
+#include "BlockTextDialog.h"
+
 #include "ScreenMetrics.h"
 #include "model/ModelGlobals.h"
 #include "model/Text.h"
@@ -260,6 +262,42 @@ void TMDIChild::ForgetElementPointers()
         doc_->Struktogramm->DeselectAll();
     SelectionSequence = nullptr;
     TextElement = nullptr;
+    // The element the block text dialog edited may be gone: text mode ends
+    // without touching it.
+    if (TextMode) {
+        TextMode = false;
+        if (TEditDlg* dialog = host_.BlockTextDialog())
+            dialog->hide();
+    }
+}
+
+void TMDIChild::SetTextMode(bool on)
+{
+    if (on == TextMode || !TextElement)
+        return;
+    TextMode = on;
+    TEditDlg* dialog = host_.BlockTextDialog();
+    if (on) {
+        doc_->Struktogramm->DeselectAll();
+        SelectionSequence = nullptr;
+        // Undo afterwards brings back the text as it was before the dialog.
+        TakeUndoSnapshot(*doc_);
+        if (dialog) {
+            if (dialog->isVisible())
+                dialog->FormShow(); // it edits another element now
+            else
+                dialog->show();
+            dialog->raise();
+            dialog->activateWindow();
+        }
+        host_.UpdateCommandStates();
+    } else {
+        if (dialog)
+            dialog->hide();
+        TextElement = nullptr;
+        doc_->Struktogramm->Layout();
+        host_.UpdateCommandStates();
+    }
 }
 
 void TMDIChild::DeleteSelection()

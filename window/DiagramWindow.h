@@ -90,6 +90,11 @@ public:
     void SelectByMouse(pf::Point p1, pf::Point p2);
     // Deletes the selected elements (undo snapshot first); repaints.
     void DeleteSelection();
+    // Text mode on: the block text dialog edits TextElement (set it first);
+    // the selection is cleared and an undo snapshot taken. Off: the dialog
+    // hides, TextElement is forgotten and the diagram laid out. Nothing
+    // happens when the mode is already so or there is no TextElement.
+    void SetTextMode(bool on);
     // The diagram side of the edit commands; each keeps SelectionSequence and
     // TextElement valid and repaints.
     void Undo();

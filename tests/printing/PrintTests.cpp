@@ -6,6 +6,7 @@
 #include "window/DiagramWindow.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -49,7 +50,7 @@ TEST(PrintJobName, IsCutToThirtyOneCharacters)
     EXPECT_EQ(PrintJobName(QStringLiteral("A.STR")), QStringLiteral("Quelbrix : A.STR"));
     const QString name = PrintJobName(QStringLiteral("EIN_SEHR_LANGER_DATEINAME_1234.STR"));
     EXPECT_EQ(name.size(), MaxPrintJobNameLength);
-    EXPECT_EQ(name, QStringLiteral("Quelbrix : EIN_SEHR_LANGER_DAT"));
+    EXPECT_EQ(name, QStringLiteral("Quelbrix : EIN_SEHR_LANGER_DATE"));
 }
 
 TEST(PrintPage, MapsTheSheetOntoThePrintableAreaAndScalesTheFramePen)
@@ -107,5 +108,5 @@ TEST(PrintRoutine, PrintsOnePageIntoAPdfWithNothingSelectedAfterwards)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString bytes = QString::fromLatin1(file.readAll());
     EXPECT_EQ(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s])"))), 1);
-    EXPECT_TRUE(bytes.contains(QStringLiteral("Quelbrix : DRUCK.STR")));
+    EXPECT_EQ(printer.docName(), QStringLiteral("Quelbrix : DRUCK.STR"));
 }

@@ -1,0 +1,117 @@
+// The main window's commands that show the program's dialogs: help, the
+// about box, the format dialogs, printing and the printer set-up.
+#include "MainWindow.h"
+
+#include "AboutBox.h"
+#include "CaseDialog.h"
+#include "CaseEditDialog.h"
+#include "FormatBlockDialog.h"
+#include "FormatStrukDialog.h"
+#include "HelpSystem.h"
+#include "window/BlockTextDialog.h"
+#include "PrintCancelDialog.h"
+#include "platform/PrinterObject.h"
+#include "window/DiagramWindow.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPageSetupDialog>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+
+void TMainForm::SetForms(const TForms& forms)
+{
+    forms_ = forms;
+    const auto helpFrom = [](QWidget* dialog) {
+        return [dialog](const QString& topic) { ShowHelpTopic(dialog, topic); };
+    };
+    if (forms_.CaseDlg)
+        connect(forms_.CaseDlg, &TCaseDlg::HelpRequested, forms_.CaseDlg, helpFrom(forms_.CaseDlg));
+    if (forms_.CaseEditDlg)
+        connect(forms_.CaseEditDlg, &TCaseEditDlg::HelpRequested, forms_.CaseEditDlg, helpFrom(forms_.CaseEditDlg));
+    if (forms_.FormatStrukDlg)
+        connect(forms_.FormatStrukDlg, &TFormatStrukDlg::HelpRequested, forms_.FormatStrukDlg,
+                helpFrom(forms_.FormatStrukDlg));
+    if (forms_.FormatBlockDlg)
+        connect(forms_.FormatBlockDlg, &TFormatBlockDlg::HelpRequested, forms_.FormatBlockDlg,
+                helpFrom(forms_.FormatBlockDlg));
+    if (TEditDlg* edit = forms_.EditDlg) {
+        connect(edit, &TEditDlg::HelpRequested, edit, helpFrom(edit));
+        edit->ActiveWindow = [this] { return ActiveDiagramWindow(); };
+        if (TCaseEditDlg* labels = forms_.CaseEditDlg)
+            edit->EditCaseLabels = [labels](TCase& c) { return labels->Edit(c); };
+        // Cut, copy and delete follow the memo's selection in text mode, and
+        // paste what the clipboard offers.
+        connect(edit->Memo, &QPlainTextEdit::selectionChanged, this, [this] { UpdateCommandStates(); });
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdateCommandStates(); });
+    }
+}
+
+void TMainForm::FormatDiagram(TMDIChild& window)
+{
+    mdiArea_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window.parentWidget()));
+    FormatStruktItemClick();
+}
+
+void TMainForm::HelpContents() { ShowHelpContents(this); }
+
+void TMainForm::HelpSearch() { ShowHelpSearch(this); }
+
+void TMainForm::HelpHowToUse() { ShowHelpOnHelp(this); }
+
+void TMainForm::HelpAboutItemClick()
+{
+    if (forms_.AboutBox)
+        forms_.AboutBox->exec();
+}
+
+void TMainForm::FormatStruktItemClick()
+{
+    TMDIChild* w = ActiveDiagramWindow();
+    if (!w || !forms_.FormatStrukDlg)
+        return;
+    if (forms_.FormatStrukDlg->Edit(w->Document()))
+        w->viewport()->repaint();
+    UpdateCommandStates();
+}
+
+void TMainForm::FormatBlockItemClick()
+{
+    TMDIChild* w = ActiveDiagramWindow();
+    if (!w || !forms_.FormatBlockDlg)
+        return;
+    if (forms_.FormatBlockDlg->Edit(w->Document()))
+        w->viewport()->repaint();
+    UpdateCommandStates();
+}
+
+void TMainForm::FilePrint()
+{
+    QPrinter& printer = pf::PrinterObject();
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    // One page: the choices of pages and ranges mean nothing here.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    TMDIChild* w = ActiveDiagramWindow();
+    if (!w || !forms_.PrintCancelDlg)
+        return;
+    forms_.PrintCancelDlg->Print(*w, printer);
+    UpdateCommandStates();
+}
+
+void TMainForm::FilePrintSetup()
+{
+    QPageSetupDialog dialog(&pf::PrinterObject(), this);
+    dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
+    dialog.exec();
+    // Whatever the answer: every sheet follows the printer's page.
+    for (TMDIChild* w : DiagramWindows())
+        w->UpdatePageSize();
+}
