@@ -150,8 +150,13 @@ void LoadDocumentFile(const QString& path, TDocument& doc)
         return DocumentError(QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2").arg(NativePath(path), why));
     };
     // Qt refuses a folder without asking the system, so there is no error number.
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         throw cannotOpen(IoErrorText(EISDIR));
+    // A device or a pipe is no document: reading one may never end (/dev/zero
+    // would fill the memory) or wait for a writer for ever.
+    if (info.exists() && !info.isFile())
+        throw cannotOpen(IoErrorText(EACCES));
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))

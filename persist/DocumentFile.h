@@ -52,8 +52,8 @@ QByteArray WriteDocument(TDocument& doc);
 void ReadDocument(const QByteArray& bytes, TDocument& doc);
 
 // Reads the file, lays the diagram out and clears Modified; sets FileDir
-// (absolute, ending with '/'), FileName and HasFileName. Files over 64 MiB
-// are refused unread. Error messages name the file.
+// (absolute, ending with '/'), FileName and HasFileName. Files over 64 MiB,
+// devices and pipes are refused unread. Error messages name the file.
 void LoadDocumentFile(const QString& path, TDocument& doc);
 // Writes through a temporary file that replaces the old one only once it is
 // complete; sets FileDir, FileName and HasFileName and clears Modified. On

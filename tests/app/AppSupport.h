@@ -18,7 +18,7 @@
 #include <vector>
 
 // Answers the program's questions from queues and remembers what was asked.
-// An empty queue answers "&Nein" and cancels the save dialog.
+// An empty queue answers "&Nein" and cancels the file dialogs.
 class AppQuestions final : public pf::Questions {
 public:
     AppQuestions() { pf::SetUserQuestions(this); }
@@ -45,9 +45,20 @@ public:
         SaveNames.pop_front();
         return name;
     }
+    QStringList AskOpenFileNames(QWidget*) override
+    {
+        ++OpenAsked;
+        if (OpenNames.empty())
+            return {};
+        const QStringList names = OpenNames.front();
+        OpenNames.pop_front();
+        return names;
+    }
 
     std::deque<pf::Answer> Answers;
     std::deque<QString> SaveNames;
+    std::deque<QStringList> OpenNames; // one list of chosen files for each open dialog
+    int OpenAsked = 0;
     std::vector<QString> Asked;
     std::vector<QString> Errors;
     std::vector<QString> Suggested;
