@@ -66,6 +66,7 @@ public:
     void WindowActivated(TMDIChild& window) override;
     TEditDlg* BlockTextDialog() override { return forms_.EditDlg; }
     void FormatDiagram(TMDIChild& window) override;
+    void TextModeStarting(TMDIChild& window) override;
 
     // Makes the tool current: its palette button down, paste mode off, every
     // diagram window's cursor the tool's.

@@ -24,6 +24,13 @@ QPlainTextEdit* TMainForm::TextModeMemo() const
     return w && w->TextMode && forms_.EditDlg ? forms_.EditDlg->Memo : nullptr;
 }
 
+void TMainForm::TextModeStarting(TMDIChild& window)
+{
+    for (TMDIChild* other : DiagramWindows())
+        if (other != &window)
+            other->HandOverTextDialog();
+}
+
 void TMainForm::EditUndo()
 {
     if (QPlainTextEdit* memo = TextModeMemo())

@@ -5,6 +5,7 @@
 #include "model/Cp1252.h"
 #include "model/Element.h"
 #include "model/Sequence.h"
+#include "persist/FieldLimits.h"
 
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -107,13 +108,23 @@ TEditDlg::TEditDlg(QWidget* parent)
     };
 }
 
-QStringList TEditDlg::MemoLines(const QString& text, QString* lost)
+QStringList TEditDlg::MemoLines(const QString& text, QString* lost, bool* cut)
 {
+    if (cut)
+        *cut = false;
     if (text.isEmpty())
         return {};
+    // One character of the result is one byte of the document.
     QStringList lines = KeepableInCp1252(text, lost).split(QLatin1Char('\n'));
     if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast();
+    for (QString& line : lines) {
+        if (line.size() > MaxStringLength) {
+            line.truncate(MaxStringLength);
+            if (cut)
+                *cut = true;
+        }
+    }
     return lines;
 }
 
@@ -148,9 +159,21 @@ void TEditDlg::FormShow()
     Memo->moveCursor(QTextCursor::End);
 }
 
+void TEditDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        CancelBtnClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool TEditDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Memo && event->type() == QEvent::KeyRelease)
+    // The release of the key that closed the dialog (Esc, Alt+S) asks for no
+    // preview any more.
+    if (watched == Memo && event->type() == QEvent::KeyRelease && isVisible())
         FormKeyUp();
     return QDialog::eventFilter(watched, event);
 }
@@ -163,25 +186,36 @@ void TEditDlg::StoreMemoText(TElement& element)
     ShowLoss();
 }
 
+void TEditDlg::StoreInto(TElement& element)
+{
+    Timer.stop();
+    StoreMemoText(element);
+}
+
 void TEditDlg::ShowLoss()
 {
     QString lost;
-    MemoLines(Memo->toPlainText(), &lost);
-    if (lost.isEmpty()) {
-        LossLabel->hide();
-        return;
+    bool cut = false;
+    MemoLines(Memo->toPlainText(), &lost, &cut);
+    QStringList messages;
+    if (cut)
+        messages << QStringLiteral("Zeilen mit mehr als %1 Zeichen kann ein Struktogramm nicht speichern, "
+                                   "sie werden gekürzt.")
+                        .arg(MaxStringLength);
+    if (!lost.isEmpty()) {
+        QStringList shown;
+        for (qsizetype i = 0; i < lost.size(); ++i) {
+            const bool pair = lost.at(i).isHighSurrogate() && i + 1 < lost.size();
+            shown << (pair ? lost.mid(i, 2) : QString(lost.at(i)));
+            if (pair)
+                ++i;
+        }
+        messages << QStringLiteral("Diese Zeichen kann ein Struktogramm nicht speichern, sie werden "
+                                   "durch \u201E?\u201C ersetzt: %1")
+                        .arg(shown.join(QLatin1Char(' ')));
     }
-    QStringList shown;
-    for (qsizetype i = 0; i < lost.size(); ++i) {
-        const bool pair = lost.at(i).isHighSurrogate() && i + 1 < lost.size();
-        shown << (pair ? lost.mid(i, 2) : QString(lost.at(i)));
-        if (pair)
-            ++i;
-    }
-    LossLabel->setText(QStringLiteral("Diese Zeichen kann ein Struktogramm nicht speichern, sie werden "
-                                      "durch \u201E?\u201C ersetzt: %1")
-                           .arg(shown.join(QLatin1Char(' '))));
-    LossLabel->show();
+    LossLabel->setText(messages.join(QLatin1Char('\n')));
+    LossLabel->setVisible(!messages.isEmpty());
 }
 
 void TEditDlg::TimerTimer()

@@ -55,9 +55,15 @@ public:
     FontRec SavedFont;
 
     // The memo's text as element lines: the characters a document cannot
-    // keep become '?'; a last line break adds no empty line; an empty memo
-    // gives no lines. lost receives the replaced characters.
-    static QStringList MemoLines(const QString& text, QString* lost = nullptr);
+    // keep become '?'; a line longer than a document keeps (255 characters)
+    // is cut there; a last line break adds no empty line; an empty memo
+    // gives no lines. lost receives the replaced characters, cut whether a
+    // line was cut.
+    static QStringList MemoLines(const QString& text, QString* lost = nullptr, bool* cut = nullptr);
+
+    // Stops the preview and puts the memo's text into the element as OK
+    // does; for a window that hands the dialog over to another.
+    void StoreInto(TElement& element);
 
 public slots:
     void FormShow();
@@ -74,6 +80,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Esc is the cancel button's key (a dialog's own Esc would only hide it).
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -56,4 +56,7 @@ public:
     virtual TEditDlg* BlockTextDialog() { return nullptr; }
     // The diagram format dialog for the window (the text tool on the title band).
     virtual void FormatDiagram(TMDIChild& window) {}
+    // The window starts editing a text with the one block text dialog: any
+    // other window still in text mode hands the dialog over first.
+    virtual void TextModeStarting(TMDIChild& window) {}
 };

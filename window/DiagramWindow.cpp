@@ -278,6 +278,9 @@ void TMDIChild::SetTextMode(bool on)
     TextMode = on;
     TEditDlg* dialog = host_.BlockTextDialog();
     if (on) {
+        // One dialog for all windows: it must never hold one window's text
+        // while another window still counts it as editing its element.
+        host_.TextModeStarting(*this);
         doc_->Struktogramm->DeselectAll();
         SelectionSequence = nullptr;
         // Undo afterwards brings back the text as it was before the dialog.
@@ -298,6 +301,16 @@ void TMDIChild::SetTextMode(bool on)
         doc_->Struktogramm->Layout();
         host_.UpdateCommandStates();
     }
+}
+
+void TMDIChild::HandOverTextDialog()
+{
+    if (!TextMode)
+        return;
+    if (TEditDlg* dialog = host_.BlockTextDialog(); dialog && TextElement)
+        dialog->StoreInto(*TextElement);
+    SetTextMode(false);
+    viewport()->update();
 }
 
 void TMDIChild::DeleteSelection()

@@ -95,6 +95,10 @@ public:
     // hides, TextElement is forgotten and the diagram laid out. Nothing
     // happens when the mode is already so or there is no TextElement.
     void SetTextMode(bool on);
+    // Another window takes the block text dialog over: the text it holds goes
+    // into TextElement as OK stores it, and text mode ends here. Nothing
+    // happens outside text mode.
+    void HandOverTextDialog();
     // The diagram side of the edit commands; each keeps SelectionSequence and
     // TextElement valid and repaints.
     void Undo();

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "app/AboutBox.h"
 #include "app/CaseDialog.h"
+#include "app/CaseEditDialog.h"
+#include "app/FormatBlockDialog.h"
+#include "app/FormatStrukDialog.h"
 #include "app/MainWindow.h"
+#include "app/PrintCancelDialog.h"
 #include "model/Element.h"
 #include "model/ModelGlobals.h"
 #include "model/Sequence.h"
 #include "platform/Questions.h"
+#include "window/BlockTextDialog.h"
 #include "window/DiagramWindow.h"
 
 #include <QApplication>
@@ -140,3 +146,22 @@ public:
 };
 
 struct AppFixture : ::testing::Test, AppScene {};
+
+// The main window with every dialog of the program, as the program's start
+// makes them: created once, owned by the main window, help buttons connected.
+class FullAppScene : public AppScene {
+public:
+    FullAppScene()
+    {
+        forms.AboutBox = new TAboutBox(&form);
+        forms.EditDlg = new TEditDlg(&form);
+        forms.FormatBlockDlg = new TFormatBlockDlg(&form);
+        forms.CaseDlg = caseDlg;
+        forms.CaseEditDlg = new TCaseEditDlg(&form);
+        forms.FormatStrukDlg = new TFormatStrukDlg(&form);
+        forms.PrintCancelDlg = new TPrintCancelDlg(&form);
+        form.SetForms(forms);
+    }
+
+    TForms forms;
+};
