@@ -9,7 +9,9 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <QMimeData>
 #include <QUrl>
 #include <QMdiArea>
@@ -48,6 +50,11 @@ TMDIChild& TMainForm::NewDiagramWindow(const QString& caption)
     QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     window->SetToolCursor(currentTool_); // a new window is never in paste mode
+    // Most of the frame's area, each new window a step further down and right.
+    const QSize area = mdiArea_->viewport()->size();
+    const int step = 24 * static_cast<int>((mdiArea_->subWindowList().size() - 1) % 8);
+    sub->resize(std::max(area.width() * 9 / 10 - step, 320), std::max(area.height() * 9 / 10 - step, 240));
+    sub->move(step, step);
     sub->show();
     mdiArea_->setActiveSubWindow(sub);
     window->setFocus();
@@ -93,7 +100,7 @@ int TMainForm::OpenFiles(const QStringList& paths)
             ++open;
             continue;
         }
-        const QString full = QFileInfo(path).absoluteFilePath();
+        const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
         TMDIChild& window = NewDiagramWindow(full);
         try {
             LoadDocumentFile(full, window.Document());
@@ -128,7 +135,9 @@ void TMainForm::dropEvent(QDropEvent* event)
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();
-    OpenFiles(paths);
+    // After the drop is done, so that the program the files came from does
+    // not wait while a message about one of them is open.
+    QTimer::singleShot(0, this, [this, paths] { OpenFiles(paths); });
 }
 
 void TMainForm::FileSave()

@@ -50,8 +50,8 @@ unsigned ActiveContextGeneration();
 // the sheet's corner 100 page units inside the client area.
 struct ViewMapping {
     double Zoom = 1.0;
-    double UnitsPerPixelX = 0.264583; // 96 dpi
-    double UnitsPerPixelY = 0.264583;
+    double UnitsPerPixelX = 254.0 / 96.0; // page units (0.1 mm) per pixel at 96 dpi
+    double UnitsPerPixelY = 254.0 / 96.0;
     int ClientWidth = 800;
     int ClientHeight = 600;
     int HorzScrollPos = 0;

@@ -367,6 +367,9 @@ TEST_F(Files, DroppedDiagramFilesOpen)
     QApplication::sendEvent(&form, &drop);
 
     EXPECT_TRUE(drop.isAccepted());
+    // The files open once the drop is over.
+    EXPECT_TRUE(form.DiagramWindows().empty());
+    QApplication::processEvents();
     ASSERT_EQ(questions.Errors.size(), 1U);
     EXPECT_TRUE(questions.Errors[0].contains(QStringLiteral("FEHLT.STR")));
     const auto windows = form.DiagramWindows();
