@@ -1,5 +1,7 @@
 #include "CaseEditDialog.h"
 
+#include "DialogButtons.h"
+
 #include "model/Case.h"
 
 #include <QHBoxLayout>
@@ -31,23 +33,16 @@ TCaseEditDlg::TCaseEditDlg(QWidget* parent)
     CaseGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                               | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
 
-    OKBtn = new QPushButton(QStringLiteral("&OK"), this);
-    CancelBtn = new QPushButton(QStringLiteral("&Abbruch"), this);
-    HelpBtn = new QPushButton(QStringLiteral("&Hilfe"), this);
-    OKBtn->setDefault(true);
+    const DialogButtons buttons = MakeDialogButtons(this);
+    OKBtn = buttons.OK;
+    CancelBtn = buttons.Cancel;
+    HelpBtn = buttons.Help;
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, &TCaseEditDlg::HelpBtnClick);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
-    buttons->addStretch(1);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(CaseGrid);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Column);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(OKBtn, CancelBtn);

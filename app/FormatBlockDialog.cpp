@@ -1,5 +1,7 @@
 #include "FormatBlockDialog.h"
 
+#include "DialogButtons.h"
+
 #include "ClearableRadioButton.h"
 #include "FieldWidth.h"
 #include "HelpMemo.h"
@@ -95,23 +97,16 @@ TFormatBlockDlg::TFormatBlockDlg(QWidget* parent)
     Notebook->addTab(MakeFontPage(), QStringLiteral("Schriftart"));
     Notebook->setCurrentIndex(kFontPage);
 
-    OKBtn = new QPushButton(QStringLiteral("&OK"), this);
-    CancelBtn = new QPushButton(QStringLiteral("&Abbruch"), this);
-    HelpBtn = new QPushButton(QStringLiteral("&Hilfe"), this);
-    OKBtn->setDefault(true);
+    const DialogButtons buttons = MakeDialogButtons(this);
+    OKBtn = buttons.OK;
+    CancelBtn = buttons.Cancel;
+    HelpBtn = buttons.Help;
     connect(OKBtn, &QPushButton::clicked, this, &TFormatBlockDlg::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, &TFormatBlockDlg::HelpBtnClick);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
-    buttons->addStretch(1);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(Notebook, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Column);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

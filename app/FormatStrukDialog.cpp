@@ -1,5 +1,7 @@
 #include "FormatStrukDialog.h"
 
+#include "DialogButtons.h"
+
 #include "CommentLines.h"
 #include "HelpMemo.h"
 #include "Measure.h"
@@ -62,23 +64,16 @@ TFormatStrukDlg::TFormatStrukDlg(QWidget* parent)
     Notebook->addTab(MakeOtherPage(), QStringLiteral("Sonstiges"));
     Notebook->setCurrentIndex(kOtherPage);
 
-    OKBtn = new QPushButton(QStringLiteral("&OK"), this);
-    CancelBtn = new QPushButton(QStringLiteral("&Abbruch"), this);
-    HelpBtn = new QPushButton(QStringLiteral("&Hilfe"), this);
-    OKBtn->setDefault(true);
+    const DialogButtons buttons = MakeDialogButtons(this);
+    OKBtn = buttons.OK;
+    CancelBtn = buttons.Cancel;
+    HelpBtn = buttons.Help;
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, &TFormatStrukDlg::HelpBtnClick);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
-    buttons->addStretch(1);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(Notebook, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Column);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
