@@ -41,6 +41,17 @@ void TMainForm::SetForms(const TForms& forms)
     if (TEditDlg* edit = forms_.EditDlg) {
         connect(edit, &TEditDlg::HelpRequested, edit, helpFrom(edit));
         edit->ActiveWindow = [this] { return ActiveDiagramWindow(); };
+        // Closed while another window was active: the window that opened it
+        // leaves text mode, so that its next release with the text tool does
+        // not store what was closed.
+        connect(edit, &TEditDlg::ClosedWithoutElement, this, [this] {
+            for (TMDIChild* w : DiagramWindows()) {
+                if (w->TextMode) {
+                    w->SetTextMode(false);
+                    w->viewport()->update();
+                }
+            }
+        });
         if (TCaseEditDlg* labels = forms_.CaseEditDlg)
             edit->EditCaseLabels = [labels](TCase& c) { return labels->Edit(c); };
         // Cut, copy and delete follow the memo's selection in text mode, and

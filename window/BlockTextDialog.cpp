@@ -235,6 +235,7 @@ void TEditDlg::OKBtnClick()
     TMDIChild* w = EditingWindow();
     if (!w) {
         hide();
+        emit ClosedWithoutElement();
         return;
     }
     StoreMemoText(*w->TextElement);
@@ -248,6 +249,7 @@ void TEditDlg::CancelBtnClick()
     TMDIChild* w = EditingWindow();
     if (!w) {
         hide();
+        emit ClosedWithoutElement();
         return;
     }
     w->TextElement->SetFont(SavedFont);

@@ -77,6 +77,10 @@ public slots:
 
 signals:
     void HelpRequested(const QString& contextString);
+    // OK or Cancel found no element to edit (the active window is another
+    // one or none): the dialog hid and touched nothing. A window that still
+    // counts as editing a text with it must end text mode.
+    void ClosedWithoutElement();
 
 protected:
     void showEvent(QShowEvent* event) override;

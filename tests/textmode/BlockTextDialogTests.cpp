@@ -381,6 +381,29 @@ TEST_F(Gone, AnotherWindowActivated)
     EXPECT_EQ(b->Lines, QStringList{QStringLiteral("B")});
 }
 
+TEST_F(Gone, ClosedWhileAnotherWindowIsActiveStoresNothingLater)
+{
+    for (const char* button : {"OK", "Cancel"}) {
+        SCOPED_TRACE(button);
+        Arrange();
+        Activate(*second);
+        QTest::mouseClick(button == std::string("OK") ? Dlg().OKBtn : Dlg().CancelBtn, Qt::LeftButton);
+        EXPECT_FALSE(Dlg().isVisible());
+        EXPECT_FALSE(first->TextMode);
+        EXPECT_EQ(first->TextElement, nullptr);
+        // The edit commands are the diagram's again.
+        Activate(*first);
+        SelectByClick(*first, *a);
+        form.EditCopy();
+        EXPECT_NE(form.TransferStream().Size(), 0);
+        // A text tool release on the element opens it afresh.
+        ClickText(*first, *a);
+        EXPECT_EQ(a->Lines, QStringList{QStringLiteral("A")});
+        EXPECT_EQ(Memo().toPlainText(), QStringLiteral("A"));
+        QTest::mouseClick(Dlg().CancelBtn, Qt::LeftButton);
+    }
+}
+
 TEST_F(Gone, TheWindowClosed)
 {
     Arrange();
