@@ -28,7 +28,7 @@ void TMainForm::TextModeStarting(TMDIChild& window)
 {
     for (TMDIChild* other : DiagramWindows())
         if (other != &window)
-            other->HandOverTextDialog();
+            other->StoreTextAndEndTextMode();
 }
 
 void TMainForm::EditUndo()

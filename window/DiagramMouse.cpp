@@ -3,7 +3,6 @@
 // band, and the release decides: select, text, insert or paste.
 #include "DiagramWindow.h"
 
-#include "BlockTextDialog.h"
 #include "model/Case.h"
 #include "model/ModelGlobals.h"
 #include "persist/DocumentFile.h"
@@ -97,14 +96,9 @@ void TMDIChild::mouseReleaseEvent(QMouseEvent* event)
 
 void TMDIChild::ReleaseWithTextTool()
 {
-    // The text typed so far goes into the element being edited first.
-    if (TextMode) {
-        if (TEditDlg* dialog = host_.BlockTextDialog()) {
-            dialog->OKBtnClick();
-            dialog->hide();
-        }
-        SetTextMode(false);
-    }
+    // The text typed so far goes into the element being edited first (this
+    // window's, whichever window is the active one).
+    StoreTextAndEndTextMode();
 
     // On the title band (between the title's top and the diagram's top,
     // within the diagram's width) the text is the page's: title and comment.

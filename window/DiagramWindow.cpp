@@ -303,7 +303,7 @@ void TMDIChild::SetTextMode(bool on)
     }
 }
 
-void TMDIChild::HandOverTextDialog()
+void TMDIChild::StoreTextAndEndTextMode()
 {
     if (!TextMode)
         return;

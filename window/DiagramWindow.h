@@ -95,10 +95,11 @@ public:
     // hides, TextElement is forgotten and the diagram laid out. Nothing
     // happens when the mode is already so or there is no TextElement.
     void SetTextMode(bool on);
-    // Another window takes the block text dialog over: the text it holds goes
-    // into TextElement as OK stores it, and text mode ends here. Nothing
-    // happens outside text mode.
-    void HandOverTextDialog();
+    // The text the block text dialog holds goes into TextElement as OK
+    // stores it, and text mode ends: for a release with the text tool, and
+    // when another window takes the dialog over. Nothing happens outside
+    // text mode.
+    void StoreTextAndEndTextMode();
     // The diagram side of the edit commands; each keeps SelectionSequence and
     // TextElement valid and repaints.
     void Undo();

@@ -383,11 +383,11 @@ TEST_F(Gone, AnotherWindowActivated)
 
 TEST_F(Gone, ClosedWhileAnotherWindowIsActiveStoresNothingLater)
 {
-    for (const char* button : {"OK", "Cancel"}) {
-        SCOPED_TRACE(button);
+    for (QPushButton* TEditDlg::*button : {&TEditDlg::OKBtn, &TEditDlg::CancelBtn}) {
         Arrange();
+        SCOPED_TRACE((Dlg().*button)->text().toStdString());
         Activate(*second);
-        QTest::mouseClick(button == std::string("OK") ? Dlg().OKBtn : Dlg().CancelBtn, Qt::LeftButton);
+        QTest::mouseClick(Dlg().*button, Qt::LeftButton);
         EXPECT_FALSE(Dlg().isVisible());
         EXPECT_FALSE(first->TextMode);
         EXPECT_EQ(first->TextElement, nullptr);

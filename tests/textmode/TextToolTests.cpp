@@ -28,8 +28,8 @@ TEST_F(TextMode, ReleaseOnAnElementOpensTheDialogWithItsTextAndFont)
         bool bold;
         bool asksLabels;
     };
-    for (const Case& c : {Case{"block", &block, QStringLiteral("x := 1\ny := 2"), 14, true, false},
-                          Case{"case", &kase, QStringLiteral("wert"), 9, false, true}}) {
+    for (const Case& c : {Case{"case", &kase, QStringLiteral("wert"), 9, false, true},
+                          Case{"block", &block, QStringLiteral("x := 1\ny := 2"), 14, true, false}}) {
         SCOPED_TRACE(c.name);
         OpenText(w, *c.element);
         EXPECT_EQ(Dlg().windowTitle(), QStringLiteral("Block beschriften"));
