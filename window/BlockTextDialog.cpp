@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -137,7 +138,11 @@ TMDIChild* TEditDlg::EditingWindow() const
 void TEditDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    // Only when the dialog is shown, not when the window system shows it
+    // again (back from minimised, another desktop): that would put the
+    // element's text back over what is being typed.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TEditDlg::FormShow()

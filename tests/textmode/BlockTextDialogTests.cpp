@@ -5,8 +5,10 @@
 #include "app/CaseEditDialog.h"
 
 #include <QLabel>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -87,6 +89,20 @@ TEST_F(TextMode, ClosingWithinTheDelayStoresTheTextAndNoPreviewFollows)
         Dlg().TimerTimer();
         EXPECT_EQ(a.Lines, QStringList{QStringLiteral("Abc")});
     }
+}
+
+TEST_F(TextMode, WindowSystemShowingTheDialogAgainKeepsTheTypedText)
+{
+    TMDIChild& w = NewWindow();
+    TElement& a = AddBlock(w, QStringLiteral("A"));
+    OpenText(w, a);
+    Type(QStringLiteral("bc"));
+    // As when the main window comes back from being minimised.
+    QShowEvent shown;
+    QSpontaneKeyEvent::setSpontaneous(&shown);
+    QApplication::instance()->notify(&Dlg(), &shown); // as delivered, spontaneous
+    EXPECT_EQ(Memo().toPlainText(), QStringLiteral("Abc"));
+    EXPECT_TRUE(Dlg().Timer.isActive());
 }
 
 TEST_F(TextMode, EmptyMemoGivesTheElementNoLines)
