@@ -1,6 +1,8 @@
 // Releases in a diagram window with the text tool and with the other tools.
 #include "TextModeSupport.h"
 
+#include "platform/Rounding.h"
+
 #include <QLineEdit>
 #include <QTimer>
 
@@ -68,37 +70,48 @@ TEST_F(TextMode, ReleaseOnAnotherElementStoresTheTextFirst)
     EXPECT_EQ(Texts(w.Struktogramm()), (QStringList{"A1", "B"}));
 }
 
+// Where the title band lies in unscaled diagram units: from the title's top
+// (on the page, at the diagram's scale) down to the diagram's top.
+static Coord TitleBandTop(TMDIChild& w)
+{
+    const TStruktogramm& seq = w.Struktogramm();
+    return seq.Top + pf::RoundHalfEven((w.Document().TitleTop - seq.Top) / w.Document().Scale);
+}
+
 TEST_F(TextMode, ReleaseOnTheTitleBandOpensTheDiagramFormat)
 {
-    TMDIChild& w = NewWindow();
-    TElement& a = AddBlock(w, QStringLiteral("A"));
-    w.Document().Title = QStringLiteral("Sortieren");
-    w.viewport()->repaint(); // lays the page out: the title's place
-    OpenText(w, a);
-    Type(QStringLiteral("!"));
+    for (const double scale : {1.0, 0.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        TMDIChild& w = NewWindow();
+        TElement& a = AddBlock(w, QStringLiteral("A"));
+        w.Document().Title = QStringLiteral("Sortieren");
+        w.Document().Scale = scale;
+        w.viewport()->repaint(); // lays the page out: the title's place
+        OpenText(w, a);
+        Type(QStringLiteral("!"));
 
-    const TStruktogramm& seq = w.Struktogramm();
-    ASSERT_LT(w.Document().TitleTop, seq.Top);
-    const QPoint onTitle =
-        w.DiagramToClient(pf::Point{seq.Left + seq.Width / 2, (w.Document().TitleTop + seq.Top) / 2});
-    bool shown = false;
-    QString title;
-    bool textDialogShown = true;
-    QTimer::singleShot(0, [&] {
-        shown = forms.FormatStrukDlg->isVisible();
-        title = forms.FormatStrukDlg->TitelEdit->text();
-        textDialogShown = Dlg().isVisible();
-        forms.FormatStrukDlg->CancelBtn->click();
-    });
-    Click(w, ToolText, onTitle);
+        const TStruktogramm& seq = w.Struktogramm();
+        ASSERT_LT(TitleBandTop(w), seq.Top);
+        const QPoint onTitle = w.DiagramToClient(pf::Point{seq.Left + seq.Width / 2, (TitleBandTop(w) + seq.Top) / 2});
+        bool shown = false;
+        QString title;
+        bool textDialogShown = true;
+        QTimer::singleShot(0, [&] {
+            shown = forms.FormatStrukDlg->isVisible();
+            title = forms.FormatStrukDlg->TitelEdit->text();
+            textDialogShown = Dlg().isVisible();
+            forms.FormatStrukDlg->CancelBtn->click();
+        });
+        Click(w, ToolText, onTitle);
 
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(title, QStringLiteral("Sortieren"));
-    // The text being edited was stored before.
-    EXPECT_FALSE(textDialogShown);
-    EXPECT_EQ(a.Lines, QStringList{QStringLiteral("A!")});
-    EXPECT_FALSE(w.TextMode);
-    EXPECT_FALSE(forms.FormatStrukDlg->isVisible());
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(title, QStringLiteral("Sortieren"));
+        // The text being edited was stored before.
+        EXPECT_FALSE(textDialogShown);
+        EXPECT_EQ(a.Lines, QStringList{QStringLiteral("A!")});
+        EXPECT_FALSE(w.TextMode);
+        EXPECT_FALSE(forms.FormatStrukDlg->isVisible());
+    }
 }
 
 TEST_F(TextMode, ReleaseOutsideEveryElementDoesNothing)
@@ -106,9 +119,11 @@ TEST_F(TextMode, ReleaseOutsideEveryElementDoesNothing)
     TMDIChild& w = NewWindow();
     AddBlock(w, QStringLiteral("A"));
     MarkSaved(w);
+    w.viewport()->repaint(); // lays the page out: the title's place
     const TStruktogramm& seq = w.Struktogramm();
     for (const pf::Point p : {pf::Point{seq.Left + seq.Width / 2, seq.Bottom() + 100},
-                              pf::Point{seq.Left + seq.Width + 100, seq.Top + seq.Height / 2}}) {
+                              pf::Point{seq.Left + seq.Width + 100, seq.Top + seq.Height / 2},
+                              pf::Point{seq.Left + seq.Width / 2, TitleBandTop(w) - 20}}) {
         Click(w, ToolText, w.DiagramToClient(p));
         EXPECT_FALSE(w.TextMode);
         EXPECT_EQ(w.TextElement, nullptr);
