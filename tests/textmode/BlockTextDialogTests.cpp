@@ -304,8 +304,6 @@ TEST_F(TextMode, CharactersADocumentCannotKeep)
     }
 }
 
-} // namespace
-
 TEST_F(TextMode, LinesLongerThanADocumentKeepsAreCut)
 {
     const QString x255(255, QLatin1Char('x'));
@@ -337,7 +335,6 @@ TEST_F(TextMode, LinesLongerThanADocumentKeepsAreCut)
 
 // The element being edited may be gone or out of reach while the dialog is
 // open; then the dialog's actions touch no element of any window.
-namespace {
 
 struct Gone : TextMode {
     // Two windows; the first edits "A" with "typed" in the memo and the preview due.
