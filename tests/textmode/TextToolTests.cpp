@@ -17,7 +17,6 @@ TEST_F(TextMode, ReleaseOnAnElementOpensTheDialogWithItsTextAndFont)
     TCase& kase = AddCase(w, 3, true);
     kase.Lines = QStringList{QStringLiteral("wert")};
     kase.SetFont(FontRec{QStringLiteral("Liberation Sans"), 9, 0});
-    w.Struktogramm().Layout();
     // The dialog shows the font at its size in points, whatever the zoom and scale.
     w.Document().Scale = 0.5;
     w.SetZoom(2.0);
@@ -30,7 +29,12 @@ TEST_F(TextMode, ReleaseOnAnElementOpensTheDialogWithItsTextAndFont)
         bool bold;
         bool asksLabels;
     };
+    TElement& inBranch = kase.Branches.at(1)->At(0);
+    inBranch.Lines = QStringList{QStringLiteral("zweig")};
+    inBranch.SetFont(FontRec{QStringLiteral("Liberation Mono"), 11, 0});
+    w.Struktogramm().Layout();
     for (const Case& c : {Case{"case", &kase, QStringLiteral("wert"), 9, false, true},
+                          Case{"block in a branch", &inBranch, QStringLiteral("zweig"), 11, false, false},
                           Case{"block", &block, QStringLiteral("x := 1\ny := 2"), 14, true, false}}) {
         SCOPED_TRACE(c.name);
         OpenText(w, *c.element);
