@@ -8,6 +8,7 @@
 #include "persist/FieldLimits.h"
 
 #include <QFontDialog>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -137,6 +138,14 @@ TMDIChild* TEditDlg::EditingWindow() const
 
 void TEditDlg::showEvent(QShowEvent* event)
 {
+    // The first time near the main window's right edge, where it covers
+    // little of the diagram (which starts at the sheet's left); afterwards
+    // wherever the user put it.
+    if (!placed_ && parentWidget()) {
+        const QRect frame = parentWidget()->window()->geometry();
+        move(std::max(frame.left(), frame.right() - width() - 24), frame.top() + 120);
+        placed_ = true;
+    }
     QDialog::showEvent(event);
     // Only when the dialog is shown, not when the window system shows it
     // again (back from minimised, another desktop): that would put the

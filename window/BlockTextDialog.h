@@ -93,4 +93,5 @@ private:
     TMDIChild* EditingWindow() const;
     void StoreMemoText(TElement& element);
     void ShowLoss();
+    bool placed_ = false;
 };
