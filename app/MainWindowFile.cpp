@@ -112,6 +112,9 @@ int TMainForm::OpenFiles(const QStringList& paths)
             pf::UserQuestions().ShowError(this, e.Message());
             continue;
         }
+        // A file keeps the selection it was saved with; a window opens with
+        // none, so that what shows selected is what the commands reach.
+        window.Struktogramm().DeselectAll();
         window.FormActivate();
         window.viewport()->update();
         ++open;

@@ -96,7 +96,7 @@ TEST_F(Files, SavingANewDiagramAsksForANameAndWritesItAsTyped)
 
 TEST_F(Files, OpenedDiagramIsLaidOutUnmodifiedAndCaptionedWithItsPath)
 {
-    const QString first = WriteDiagram(QStringLiteral("EINS.STR"), QStringLiteral("Erstes"), {"a", "b"});
+    const QString first = WriteDiagram(QStringLiteral("EINS.STR"), QStringLiteral("Erstes"), {"a", "b"}, true);
     const QString second = WriteDiagram(QStringLiteral("ZWEI.STR"), QStringLiteral("Zweites"), {"c"});
     questions.OpenNames = {{first, second}};
 
@@ -129,6 +129,7 @@ TEST_F(Files, OpenedDiagramIsLaidOutUnmodifiedAndCaptionedWithItsPath)
         for (int k = 0; k < s.Count(); ++k) {
             EXPECT_EQ(s.At(k).Top, y);
             EXPECT_GT(s.At(k).Height, 0);
+            EXPECT_FALSE(s.At(k).Selected) << "a window opens with nothing selected";
             y += s.At(k).Height;
         }
     }

@@ -16,14 +16,17 @@ struct FilesScene : AppScene {
 
     QString Path(const QString& name) const { return dir.filePath(name); }
 
-    // A diagram file with this title and one statement for each text.
-    QString WriteDiagram(const QString& name, const QString& title, const QStringList& texts) const
+    // A diagram file with this title and one statement for each text; the
+    // file keeps the statements selected when asked to.
+    QString WriteDiagram(const QString& name, const QString& title, const QStringList& texts,
+                         bool savedSelected = false) const
     {
         TDocument doc;
         doc.Title = title;
         for (const QString& text : texts) {
             std::unique_ptr<TElement> e = CreateElement(ElementKind::Block);
             e->Lines = QStringList{text};
+            e->Selected = savedSelected;
             doc.Struktogramm->Append(std::move(e));
         }
         doc.Struktogramm->Layout();
