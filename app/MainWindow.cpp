@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -87,8 +88,13 @@ TMainForm::~TMainForm()
     // The diagram windows go first, while this window is still whole: they
     // report to their host as they are destroyed.
     destroying_ = true;
+    // Nothing may call back into this window once its own part is gone: the
+    // base class still hides and closes the children (a zoom box losing the
+    // focus reports its text then).
     disconnect(focusConnection_);
-    disconnect(mdiArea_, nullptr, this, nullptr);
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+    disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
     std::unique_ptr<QWidget> area(takeCentralWidget());
 }
 
