@@ -243,15 +243,22 @@ void TEditDlg::TimerTimer()
     w->viewport()->repaint();
 }
 
-void TEditDlg::OKBtnClick()
+TMDIChild* TEditDlg::WindowToClose()
 {
     Timer.stop();
     TMDIChild* w = EditingWindow();
     if (!w) {
         hide();
         emit ClosedWithoutElement();
-        return;
     }
+    return w;
+}
+
+void TEditDlg::OKBtnClick()
+{
+    TMDIChild* w = WindowToClose();
+    if (!w)
+        return;
     StoreMemoText(*w->TextElement);
     w->SetTextMode(false);
     w->viewport()->repaint();
@@ -259,13 +266,9 @@ void TEditDlg::OKBtnClick()
 
 void TEditDlg::CancelBtnClick()
 {
-    Timer.stop();
-    TMDIChild* w = EditingWindow();
-    if (!w) {
-        hide();
-        emit ClosedWithoutElement();
+    TMDIChild* w = WindowToClose();
+    if (!w)
         return;
-    }
     w->TextElement->SetFont(SavedFont);
     w->TextElement->Lines = OriginalLines;
     w->SetTextMode(false);

@@ -91,6 +91,9 @@ protected:
 private:
     // The active window while it is in text mode with an element, else nullptr.
     TMDIChild* EditingWindow() const;
+    // OK and Cancel end the editing window's text mode: that window, after
+    // the preview is stopped; without one the dialog only hides.
+    TMDIChild* WindowToClose();
     void StoreMemoText(TElement& element);
     void ShowLoss();
     bool placed_ = false;
