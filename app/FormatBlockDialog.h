@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FontChooser.h"
+#include "window/FontChooser.h"
 #include "model/FormatRec.h"
 
 #include <QDialog>

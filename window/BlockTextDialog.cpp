@@ -7,8 +7,6 @@
 #include "model/Sequence.h"
 #include "persist/FieldLimits.h"
 
-#include <QFontDialog>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,33 +16,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
-
-QFont MemoFontOf(const FontRec& rec)
-{
-    QFont f(rec.Name);
-    f.setPointSize(rec.Size > 0 ? rec.Size : 10);
-    f.setBold(rec.Style & FontRec::Bold);
-    f.setItalic(rec.Style & FontRec::Italic);
-    f.setUnderline(rec.Style & FontRec::Underline);
-    f.setStrikeOut(rec.Style & FontRec::StrikeOut);
-    return f;
-}
-
-FontRec FontRecOf(const QFont& f)
-{
-    std::uint8_t style = 0;
-    if (f.bold())
-        style |= FontRec::Bold;
-    if (f.italic())
-        style |= FontRec::Italic;
-    if (f.underline())
-        style |= FontRec::Underline;
-    if (f.strikeOut())
-        style |= FontRec::StrikeOut;
-    const int points = f.pointSize() > 0 ? f.pointSize() : qRound(f.pointSizeF());
-    return FontRec{f.family(), static_cast<std::int16_t>(points), style};
-}
 
 QPushButton* MakeButton(const QString& caption, QStyle::StandardPixmap icon, QWidget* parent)
 {
@@ -103,11 +77,6 @@ TEditDlg::TEditDlg(QWidget* parent)
     Timer.setSingleShot(true);
     connect(&Timer, &QTimer::timeout, this, &TEditDlg::TimerTimer);
 
-    ChooseFont = [](const QFont& initial, QWidget* parentWidget) -> std::optional<QFont> {
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, initial, parentWidget, QStringLiteral("Schriftart"));
-        return ok ? std::optional<QFont>(chosen) : std::nullopt;
-    };
 }
 
 QStringList TEditDlg::MemoLines(const QString& text, QString* lost, bool* cut)
@@ -167,7 +136,7 @@ void TEditDlg::FormShow()
     if (!element)
         return;
     SavedFont = element->Font;
-    Memo->setFont(MemoFontOf(element->Font));
+    Memo->setFont(FontRecToQFont(element->Font));
     OriginalLines = element->Lines;
     Memo->setPlainText(element->Lines.join(QLatin1Char('\n')));
     Memo->moveCursor(QTextCursor::End);
@@ -284,7 +253,7 @@ void TEditDlg::FontBtnClick()
     if (!chosen || !w)
         return;
     Memo->setFont(*chosen);
-    w->TextElement->SetFont(FontRecOf(*chosen));
+    w->TextElement->SetFont(FontRecFromQFont(*chosen));
     w->Struktogramm().Layout();
     w->viewport()->repaint();
 }

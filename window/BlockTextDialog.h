@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FontChooser.h"
 #include "model/FontRec.h"
 
 #include <QDialog>
@@ -38,7 +39,7 @@ public:
     // the labels were replaced.
     std::function<bool(TCase&)> EditCaseLabels;
     // The font chooser; nothing when the user cancels. Tests give their own.
-    std::function<std::optional<QFont>(const QFont& initial, QWidget* parent)> ChooseFont;
+    FontChooser ChooseFont = ChooseFontWithDialog;
 
     QPlainTextEdit* Memo = nullptr;
     QPushButton* OKBtn = nullptr;

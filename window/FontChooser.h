@@ -8,7 +8,7 @@
 
 class QWidget;
 
-// The font chooser of the format dialogs: takes the font to start from and
+// The font chooser of the dialogs: takes the font to start from and
 // gives the chosen one, nothing when the user cancels. Tests put their own in
 // place of the toolkit's font dialog.
 using FontChooser = std::function<std::optional<QFont>(const QFont& initial, QWidget* parent)>;
