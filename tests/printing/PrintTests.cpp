@@ -3,6 +3,7 @@
 #include "model/Element.h"
 #include "platform/RecordingSurface.h"
 #include "support/TestContext.h"
+#include "window/WindowSupport.h"
 #include "window/DiagramWindow.h"
 
 #include <QFile>
@@ -13,19 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class QuietHost final : public DiagramHost {
-public:
-    int CurrentTool() const override { return ToolSelect; }
-    void LeavePasteMode() override {}
-    void UpdateCommandStates() override {}
-    MemoryStream& TransferStream() override { return transfer; }
-    std::optional<CaseShape> AskCaseShape() override { return std::nullopt; }
-    void SaveDocument(TMDIChild&) override {}
-    void WindowActivated(TMDIChild&) override {}
-
-    MemoryStream transfer;
-};
 
 // The pen the frame is drawn with: the pen in force at the first rectangle
 // or line of the frame's corner.
@@ -79,7 +67,7 @@ TEST(PrintRoutine, PrintsOnePageIntoAPdfWithNothingSelectedAfterwards)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QuietHost host;
+    FakeHost host;
     TMDIChild window(host);
     window.resize(600, 400);
     window.show();
