@@ -38,6 +38,11 @@ struct TForms {
     TPrintCancelDlg* PrintCancelDlg = nullptr;
 };
 
+// The status line's note on a diagram that reaches beyond its sheet.
+QString SheetOverflowMessage();
+// The question "Drucken" asks about such a diagram: Ja fits it first, Nein prints it cut.
+QString PrintOverflowQuestion();
+
 // The frame window: menu, speed bar with the zoom box, tool palette, status
 // line with the clock, and the diagram windows in its MDI area. It owns the
 // current tool, the transfer stream of cut and copied elements and the
@@ -67,6 +72,7 @@ public:
     TEditDlg* BlockTextDialog() override { return forms_.EditDlg; }
     void FormatDiagram(TMDIChild& window) override;
     void TextModeStarting(TMDIChild& window) override;
+    void SheetOverflowChanged(TMDIChild& window) override;
 
     // Makes the tool current: its palette button down, paste mode off, every
     // diagram window's cursor the tool's.
@@ -77,6 +83,8 @@ public:
     // zoom from 10 to 400 %, a message and the window's zoom back in the box).
     void ZoomChange();
     // A hint reached the status line: its long part is shown.
+    // Shows a command's hint in the status line; with none, what the status
+    // line says at rest (the active diagram's overflow of its sheet).
     void ShowHint(const QString& hint);
     void UpdateClock();
     void TimerSignal();
@@ -117,6 +125,7 @@ public:
     void FileCloseItemClick();
     void FilePrint();
     void FilePrintSetup();
+    void FilePreview();
     void FileExit();
     void EditUndo();
     void EditCut();
@@ -126,6 +135,8 @@ public:
     void GraphCopyItemClick();
     void FormatStruktItemClick();
     void FormatBlockItemClick();
+    void FormatFitPage();
+    void FormatOperatorSymbols();
     void WindowTile();
     void WindowCascade();
     void WindowArrange();
@@ -142,6 +153,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    QString RestingStatus() const;
+    // Sets the window's diagram to the largest scale that fits its sheet, as one undo step.
+    void FitToSheet(TMDIChild& window);
+    void RefreshRestingStatus();
     void BuildMenus();
     void BuildSpeedBar();
     void BuildPalette();

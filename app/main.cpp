@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "CaseDialog.h"
 #include "CaseEditDialog.h"
+#include "CommandTable.h"
 #include "FormatBlockDialog.h"
 #include "FormatStrukDialog.h"
 #include "MainWindow.h"
@@ -13,18 +14,23 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
 
 int main(int argc, char** argv)
 {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quelbrix"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quelbrix"));
+    // The drawing settings hold for pictures made from the command line too.
+    OperatorSymbols = QSettings().value(QLatin1String(SettingOperatorSymbols), false).toBool();
+
     const CommandLine cmd = CommandLine::Parse(args);
     if (cmd.What != CommandLine::Action::Editor)
         return RunCommandLine(cmd, argc, argv);
 
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Quelbrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral("0.99b"));
     // The desktop appends the display name to every window's title; the frame
     // window's caption "Quelbrix" already is it, so it shows once there and

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 
 namespace pf {
@@ -41,6 +42,17 @@ public:
     {
         return QFileDialog::getOpenFileNames(parent, QString(), QString(), DiagramFileFilter());
     }
+
+    void ShowPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override
+    {
+        QPrintPreviewDialog preview(&printer, parent);
+        preview.setWindowTitle(QStringLiteral("Seitenansicht"));
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&paint](QPrinter* p) { paint(*p); });
+        if (parent)
+            preview.resize(parent->size() * 4 / 5);
+        preview.exec();
+    }
 };
 
 Questions* g_installed = nullptr;
@@ -50,6 +62,8 @@ Questions* g_installed = nullptr;
 QString Questions::AskSaveFileName(QWidget*, const QString&) { return QString(); }
 
 QStringList Questions::AskOpenFileNames(QWidget*) { return {}; }
+
+void Questions::ShowPrintPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) {}
 
 QString DiagramFileFilter() { return QStringLiteral("Struktogramme (*.STR *.str);;Alle Dateien (*)"); }
 

@@ -94,6 +94,9 @@ TEST(FontTest, SymbolArrowIsMeasuredAndDrawnAsOneGlyph)
     const QString arrow(QChar(0x2190));
 
     EXPECT_EQ(ToDisplayText(symbol, code), arrow);
+    // The comparison operators of the symbol set.
+    EXPECT_EQ(ToDisplayText(symbol, QString{QChar(0xA3), QChar(0xB3), QChar(0xB9)}),
+              (QString{QChar(0x2264), QChar(0x2265), QChar(0x2260)}));
     EXPECT_EQ(ToDisplayText(Font(Liberation, -35), code), code);
     EXPECT_EQ(QFontInfo(ToQFont(symbol)).family(), Liberation);
     EXPECT_TRUE(QFontMetricsF(ToQFont(symbol)).inFontUcs4(0x2190));
