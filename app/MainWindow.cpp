@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "ZoomText.h"
 #include "model/Document.h"
+#include "persist/RecoveryStore.h"
 #include "window/DiagramWindow.h"
 
 #include <QAction>

@@ -4,11 +4,16 @@
 #include "model/MemoryStream.h"
 #include "window/DiagramHost.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QMainWindow>
 #include <map>
+#include <memory>
 #include <vector>
 
 class QAction;
+class RecoveryStore;
+struct RecoveredCopy;
 class QActionGroup;
 class QComboBox;
 class QLabel;
@@ -38,6 +43,9 @@ struct TForms {
     TPrintCancelDlg* PrintCancelDlg = nullptr;
 };
 
+// How often recovery copies are written: QUELBRIX_AUTOSAVE_SECONDS, or a minute.
+int AutosaveIntervalSeconds();
+
 // The status line's note on a diagram that reaches beyond its sheet.
 QString SheetOverflowMessage();
 // The question "Drucken" asks about such a diagram: Ja fits it first, Nein prints it cut.
@@ -57,6 +65,14 @@ public:
     void SetCaseDialog(TCaseDlg* dialog) { forms_.CaseDlg = dialog; }
     // Shows the frame at a size that suits the screen, centred on it.
     void ShowOnScreen();
+
+    // Keeps recovery copies of unsaved diagrams in folder (every
+    // AutosaveIntervalSeconds()); false if the folder cannot be used.
+    bool EnableRecovery(const QString& folder);
+    // Offers the copies a program that did not end properly left behind.
+    void OfferRecovery();
+    // Writes a copy of every diagram with changes not yet in its copy.
+    void WriteRecoveryCopies();
     // The program's dialogs; the help buttons are connected to the help.
     void SetForms(const TForms& forms);
     const TForms& Forms() const { return forms_; }
@@ -153,6 +169,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Recovery copies (see MainWindowRecovery.cpp).
+    int RecoveryKeyOf(TMDIChild& window);
+    void DropRecoveryCopy(TMDIChild& window);
+    void DropAllRecoveryCopies();
+    void RestoreCopy(const RecoveredCopy& copy);
+    bool MayOverwriteRestoredFile(TMDIChild& window, const QString& path);
+
     QString RestingStatus() const;
     // Sets the window's diagram to the largest scale that fits its sheet, as one undo step.
     void FitToSheet(TMDIChild& window);
@@ -191,5 +214,11 @@ private:
     int newFileCounter_ = 0;
     MemoryStream transferStream_;
     bool destroying_ = false;
+    std::unique_ptr<RecoveryStore> recovery_;
+    QTimer* autosave_ = nullptr;
+    int lastRecoveryKey_ = 0;
+    std::map<const QObject*, int> recoveryKeys_;
+    std::map<int, QByteArray> lastCopies_;       // what each window's copy holds
+    std::map<const QObject*, QDateTime> restoredStamps_; // restored windows: their file's time in the copy
     QMetaObject::Connection focusConnection_;
 };

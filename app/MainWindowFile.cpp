@@ -177,11 +177,16 @@ void TMainForm::SaveDocumentAs(TMDIChild& window)
 
 void TMainForm::SaveDocumentTo(TMDIChild& window, const QString& path)
 {
+    if (!MayOverwriteRestoredFile(window, path))
+        return;
     try {
         SaveDocumentFile(path, window.Document());
     } catch (const DocumentError& e) {
         pf::UserQuestions().ShowError(this, e.Message());
+        return;
     }
+    restoredStamps_.erase(&window);
+    DropRecoveryCopy(window);
 }
 
 void TMainForm::FileCloseItemClick()
@@ -199,6 +204,7 @@ bool TMainForm::FormClose()
             return false;
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
         sub->deleteLater();
+    DropAllRecoveryCopies(); // a proper end leaves none
     return true;
 }
 

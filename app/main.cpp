@@ -11,10 +11,12 @@
 #include "window/BlockTextDialog.h"
 #include "Translations.h"
 #include "model/ModelGlobals.h"
+#include "persist/RecoveryStore.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QSettings>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -63,6 +65,8 @@ int main(int argc, char** argv)
         if (!arg.startsWith(QLatin1Char('-')))
             files << arg;
     mainForm.OpenFiles(files);
+    if (mainForm.EnableRecovery(RecoveryStore::DefaultFolder()))
+        QTimer::singleShot(0, &mainForm, &TMainForm::OfferRecovery);
     app.exec();
     return 0;
 }

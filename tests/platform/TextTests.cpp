@@ -95,8 +95,7 @@ TEST(FontTest, SymbolArrowIsMeasuredAndDrawnAsOneGlyph)
 
     EXPECT_EQ(ToDisplayText(symbol, code), arrow);
     // The comparison operators of the symbol set.
-    EXPECT_EQ(ToDisplayText(symbol, QString{QChar(0xA3), QChar(0xB3), QChar(0xB9)}),
-              (QString{QChar(0x2264), QChar(0x2265), QChar(0x2260)}));
+    EXPECT_EQ(ToDisplayText(symbol, QStringLiteral(u"\u00A3\u00B3\u00B9")), QStringLiteral(u"\u2264\u2265\u2260"));
     EXPECT_EQ(ToDisplayText(Font(Liberation, -35), code), code);
     EXPECT_EQ(QFontInfo(ToQFont(symbol)).family(), Liberation);
     EXPECT_TRUE(QFontMetricsF(ToQFont(symbol)).inFontUcs4(0x2190));
