@@ -25,7 +25,7 @@
 
 // Answers the program's questions from queues and remembers what was asked.
 // An empty queue answers "&Nein" and cancels the file dialogs.
-class AppQuestions final : public pf::Questions {
+class AppQuestions : public pf::Questions {
 public:
     AppQuestions() { pf::SetUserQuestions(this); }
     ~AppQuestions() override { pf::SetUserQuestions(nullptr); }

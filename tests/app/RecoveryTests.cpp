@@ -12,10 +12,13 @@
 
 namespace {
 
-struct Recovery : ::testing::Test, AppScene {
+// Outlives the main window, which holds a lock in it.
+struct Folders {
     QTemporaryDir recoveryDir;
     QTemporaryDir filesDir;
+};
 
+struct Recovery : Folders, ::testing::Test, AppScene {
     // The ".STR" copies in the recovery folder, set-aside ones excluded.
     QStringList Copies() const
     {
@@ -58,12 +61,12 @@ TEST_F(Recovery, ACopyFollowsTheChangesUntilSaveOrClose)
     EXPECT_TRUE(timer->isActive());
 
     TMDIChild& w = NewWindow();
-    emit timer->timeout();
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
     EXPECT_TRUE(Copies().isEmpty()); // nothing unsaved yet
 
     AddBlock(w, QStringLiteral("x <- 1"));
     w.Struktogramm().Modified = true;
-    emit timer->timeout();
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
     ASSERT_EQ(Copies().size(), 1);
     EXPECT_EQ(Read(Copies()[0]), RecoveryStore::CopyBytes(w.Document()));
     EXPECT_TRUE(w.Document().IsModified());
@@ -82,7 +85,7 @@ TEST_F(Recovery, ACopyFollowsTheChangesUntilSaveOrClose)
     EXPECT_EQ(Copies().size(), 1);
     questions.Answers = {pf::Answer::No};
     form.FileCloseItemClick();
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.DiagramWindows().empty());
     EXPECT_TRUE(Copies().isEmpty());
 
