@@ -37,9 +37,9 @@ public:
         return QFileDialog::getSaveFileName(parent, QString(), suggested, DiagramFileFilter());
     }
 
-    QStringList AskOpenFileNames(QWidget* parent) override
+    QStringList AskOpenFileNames(QWidget* parent, const QString& folder) override
     {
-        return QFileDialog::getOpenFileNames(parent, QString(), QString(), DiagramFileFilter());
+        return QFileDialog::getOpenFileNames(parent, QString(), folder, DiagramFileFilter());
     }
 };
 
@@ -49,7 +49,7 @@ Questions* g_installed = nullptr;
 
 QString Questions::AskSaveFileName(QWidget*, const QString&) { return QString(); }
 
-QStringList Questions::AskOpenFileNames(QWidget*) { return {}; }
+QStringList Questions::AskOpenFileNames(QWidget*, const QString&) { return {}; }
 
 QString DiagramFileFilter() { return QStringLiteral("Struktogramme (*.STR *.str);;Alle Dateien (*)"); }
 

@@ -26,9 +26,10 @@ public:
     // user cancelled. The message-box questions show the file dialog; a fake
     // that does not answer it cancels.
     virtual QString AskSaveFileName(QWidget* parent, const QString& suggested);
-    // The open dialog with the same filter; the files chosen, none when the
+    // The open dialog with the same filter, showing the folder given (an
+    // empty text: the dialog's own choice); the files chosen, none when the
     // user cancelled (also in a fake that does not answer it).
-    virtual QStringList AskOpenFileNames(QWidget* parent);
+    virtual QStringList AskOpenFileNames(QWidget* parent, const QString& folder = QString());
 };
 
 // The file dialogs' filter: diagrams first, then every file.
