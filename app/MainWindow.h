@@ -136,6 +136,7 @@ public:
     // The commands of the menu and the speed bar.
     void FileNew();
     void FileOpen();
+    void FileExamples();
     void FileSave();
     void FileSaveAs();
     void FileCloseItemClick();

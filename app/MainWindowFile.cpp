@@ -2,6 +2,7 @@
 // closing them, arranging them.
 #include "MainWindow.h"
 
+#include "ExamplesFolder.h"
 #include "persist/DocumentFile.h"
 #include "platform/Questions.h"
 #include "window/DiagramWindow.h"
@@ -77,6 +78,8 @@ void TMainForm::FileNew()
 }
 
 void TMainForm::FileOpen() { OpenFiles(pf::UserQuestions().AskOpenFileNames(this)); }
+
+void TMainForm::FileExamples() { OpenFiles(pf::UserQuestions().AskOpenFileNames(this, ExamplesFolder())); }
 
 TMDIChild* TMainForm::WindowOfFile(const QString& path) const
 {

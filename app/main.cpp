@@ -33,13 +33,15 @@ int main(int argc, char** argv)
         return RunCommandLine(cmd, argc, argv);
 
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.99b"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QB_VERSION));
     // The desktop appends the display name to every window's title; the frame
     // window's caption "Quelbrix" already is it, so it shows once there and
     // names the program in the dialogs' titles. The full title with the
     // version is what the minimised program is called.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quelbrix"));
-    const QString applicationTitle = QStringLiteral("Quelbrix V0.99b");
+    // Wayland and the task bars find the icon and the menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.quelbrix.Quelbrix"));
+    const QString applicationTitle = QStringLiteral("Quelbrix V" QB_VERSION);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     InstallGermanTranslations(app);
 

@@ -39,9 +39,9 @@ public:
         return QFileDialog::getSaveFileName(parent, QString(), suggested, DiagramFileFilter());
     }
 
-    QStringList AskOpenFileNames(QWidget* parent) override
+    QStringList AskOpenFileNames(QWidget* parent, const QString& folder) override
     {
-        return QFileDialog::getOpenFileNames(parent, QString(), QString(), DiagramFileFilter());
+        return QFileDialog::getOpenFileNames(parent, QString(), folder, DiagramFileFilter());
     }
 
     void ShowPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override
@@ -62,7 +62,7 @@ Questions* g_installed = nullptr;
 
 QString Questions::AskSaveFileName(QWidget*, const QString&) { return QString(); }
 
-QStringList Questions::AskOpenFileNames(QWidget*) { return {}; }
+QStringList Questions::AskOpenFileNames(QWidget*, const QString&) { return {}; }
 
 void Questions::ShowPrintPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) {}
 
