@@ -1,6 +1,7 @@
 #include "PrintCancelDialog.h"
 
 #include "PrintPage.h"
+#include "platform/BusyCursor.h"
 #include "platform/QtSurface.h"
 #include "window/DiagramWindow.h"
 
@@ -102,11 +103,12 @@ void TPrintCancelDlg::PrintRoutine()
     printer.setDocName(PrintJobName(doc.FileName));
     ProcessPendingEvents();
 
+    const pf::BusyCursor busy;
     QPainter painter;
     if (painter.begin(&printer)) {
         ProcessPendingEvents();
         pf::QtSurface surface(painter, pf::QtSurface::CapsOf(printer, pf::TechRasterPrinter));
-        PrintPage(doc, surface, QSize(printer.width(), printer.height()));
+        PrintPage(doc, surface, QSize(printer.logicalDpiX(), printer.logicalDpiY()));
         ProcessPendingEvents();
         if (Printing) {
             ended_ = painter.end();
