@@ -180,6 +180,10 @@ void TMainForm::FilePrint()
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // Paper and orientation chosen in the dialog make the sheets before the
+    // page is laid out for printing.
+    for (TMDIChild* window : DiagramWindows())
+        window->UpdatePageSize();
     TMDIChild* w = ActiveDiagramWindow();
     if (!w || !forms_.PrintCancelDlg)
         return;

@@ -1,6 +1,7 @@
 #include "PrintCancelDialog.h"
 
 #include "PrintPage.h"
+#include "platform/BusyCursor.h"
 #include "platform/QtSurface.h"
 #include "window/DiagramWindow.h"
 
@@ -100,6 +101,7 @@ void TPrintCancelDlg::PrintRoutine()
     printer.setDocName(PrintJobName(doc.FileName));
     ProcessPendingEvents();
 
+    const pf::BusyCursor busy;
     QPainter painter;
     if (painter.begin(&printer)) {
         ProcessPendingEvents();

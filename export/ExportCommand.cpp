@@ -139,8 +139,11 @@ int RunCommandLine(const CommandLine& cmd, int& argc, char** argv)
     qInstallMessageHandler(ReportSeriousMessagesOnly);
     QGuiApplication app(argc, argv);
     const ExportResult result = ExportDocument(cmd.Input, cmd.Output, cmd.Dpi);
-    if (result.Ok)
+    if (result.Ok) {
+        if (!result.Message.isEmpty())
+            err << "Hinweis: " << result.Message << "\n";
         return ExitOk;
+    }
     err << "Fehler: " << result.Message << "\n";
     return ExitFailure;
 }

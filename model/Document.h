@@ -92,11 +92,15 @@ public:
     // Title, comment, frame and diagram at the document's scale, as on the
     // sheet; the screen, the printout and the export all draw it so.
     void DrawPageContent(pf::Surface& surface);
+    // The box a picture of the page takes in at the current layout: the
+    // outer frame rectangle with the whole frame line when it is visible, and
+    // the whole outlines of the diagram's elements.
+    pf::Rect PictureBox() const;
     // The page content at nominal size (scale 1.0) without selection marks, as
-    // a picture whose window is the outer frame rectangle. Deselects every
-    // element. frame, if given, receives that rectangle (the frame at scale
-    // 1.0; afterwards the layout is back at the document's scale).
-    std::unique_ptr<pf::RecordingSurface> RecordPicture(pf::Rect* frame = nullptr);
+    // a picture whose window is the picture box. Deselects every element.
+    // box, if given, receives that box (at scale 1.0; afterwards the layout
+    // is back at the document's scale).
+    std::unique_ptr<pf::RecordingSurface> RecordPicture(pf::Rect* box = nullptr);
 
 private:
     // The page content in its one order: title and comment (in the surface's

@@ -42,6 +42,7 @@ void TMDIChild::PaintClient(QPainter& painter, const QRect& updateRect)
     doc.LayoutPage();
     UpdateScrollRanges();
     pf::QtSurface surface(painter, screenCaps_);
+    surface.setWholePixelPens(true);
     SetViewMapping(surface);
     doc.DrawSheet(surface);
     doc.CenterOnSheet();
