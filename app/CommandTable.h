@@ -18,10 +18,12 @@ enum class Command {
     FilePrintSetup,
     FileExit,
     EditUndo,
+    EditRedo,
     EditCut,
     EditCopy,
     EditPaste,
     EditDelete,
+    EditSelectAll,
     GraphCopy,
     FormatStrukt,
     FormatBlock,
@@ -38,7 +40,8 @@ enum class Command {
 enum class Enabling {
     Always,
     HasWindows,   // at least one diagram window
-    CanUndo,      // the active window has an undo snapshot
+    CanUndo,      // the active window has a step to undo
+    CanRedo,      // the active window has an undone step to redo
     CanCutCopy,   // something to cut or copy in the active window
     CanPaste,     // something to paste into the active window
     HasSelection, // the active window has selected elements
@@ -58,6 +61,7 @@ struct CommandRow {
     const char* KeyText; // the short-cut as the menu shows it
     Enabling EnabledBy;
     void (TMainForm::*Handler)();
+    QKeySequence AlsoKey = {}; // a second short-cut, not shown in the menu
 };
 
 // The menu items in menu order.

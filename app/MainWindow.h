@@ -119,10 +119,12 @@ public:
     void FilePrintSetup();
     void FileExit();
     void EditUndo();
+    void EditRedo();
     void EditCut();
     void EditCopy();
     void EditPaste();
     void EditDelete();
+    void EditSelectAll();
     void GraphCopyItemClick();
     void FormatStruktItemClick();
     void FormatBlockItemClick();
