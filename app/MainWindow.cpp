@@ -114,7 +114,10 @@ void TMainForm::BuildMenus()
             menu->addSeparator();
         auto* action = new QAction(this);
         action->setObjectName(QLatin1String(row.Name));
-        action->setShortcut(row.Key);
+        if (row.AlsoKey.isEmpty())
+            action->setShortcut(row.Key);
+        else
+            action->setShortcuts({row.Key, row.AlsoKey});
         action->setStatusTip(QString::fromUtf8(row.Hint));
         action->setIconVisibleInMenu(false);
         if (row.Setting) {

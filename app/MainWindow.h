@@ -145,10 +145,12 @@ public:
     void FilePreview();
     void FileExit();
     void EditUndo();
+    void EditRedo();
     void EditCut();
     void EditCopy();
     void EditPaste();
     void EditDelete();
+    void EditSelectAll();
     void GraphCopyItemClick();
     void FormatStruktItemClick();
     void FormatBlockItemClick();

@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -50,6 +51,17 @@ TMDIChild& TMainForm::NewDiagramWindow(const QString& caption)
     auto* window = new TMDIChild(*this);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The window menu's own keys must not take the command table's (Strg+W is "Schließen").
+    auto taken = [this](const QKeySequence& key) {
+        return std::any_of(commandActions_.begin(), commandActions_.end(),
+                           [&key](const auto& command) { return command.second->shortcuts().contains(key); });
+    };
+    if (QMenu* menu = sub->systemMenu())
+        for (QAction* action : menu->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            keys.removeIf(taken);
+            action->setShortcuts(keys);
+        }
     window->SetToolCursor(currentTool_); // a new window is never in paste mode
     // Most of the frame's area, each new window a step further down and right.
     const QSize area = mdiArea_->viewport()->size();

@@ -61,7 +61,8 @@ void TMainForm::UpdateCommandStates()
     const std::vector<TMDIChild*> windows = DiagramWindows();
     TMDIChild* w = ActiveDiagramWindow();
     const bool hasWindows = !windows.empty();
-    const bool canUndo = w && w->CanUndo();
+    const bool canUndo = w && (w->CanUndo() || TextModeMemo());
+    const bool canRedo = w && (w->CanRedo() || TextModeMemo());
     bool canCutCopy = false;
     bool canPaste = false;
     if (w && !w->TextMode) {
@@ -81,6 +82,8 @@ void TMainForm::UpdateCommandStates()
             return hasWindows;
         case Enabling::CanUndo:
             return canUndo;
+        case Enabling::CanRedo:
+            return canRedo;
         case Enabling::CanCutCopy:
             return canCutCopy;
         case Enabling::CanPaste:

@@ -103,12 +103,20 @@ public:
     // when another window takes the dialog over. Nothing happens outside
     // text mode.
     void StoreTextAndEndTextMode();
+    // Text mode ends with nothing typed: the dialog's text is not stored, and
+    // when no other change came after its start, the step that text mode
+    // recorded is taken back without leaving a redo step.
+    void LeaveUnchangedTextMode();
     // The diagram side of the edit commands; each keeps SelectionSequence and
     // TextElement valid and repaints.
     void Undo();
+    void Redo();
+    // Selects every element of the diagram's top level.
+    void SelectAll();
     void CutSelection();
     void CopySelection();
-    bool CanUndo() const { return !doc_->UndoStream.IsEmpty(); }
+    bool CanUndo() const { return doc_->History.CanUndo(); }
+    bool CanRedo() const { return doc_->History.CanRedo(); }
 
     // Paste mode: the drag cursor; the next release pastes the transfer stream.
     void SetPasteMode(bool on);
@@ -145,6 +153,8 @@ private:
     // mark: after anything that may have deleted or replaced elements or
     // sequences (delete, cut, undo, paste, insertion) and when closing.
     void ForgetElementPointers();
+    // After an undo or redo step: pointers, repaint, commands.
+    void AfterHistoryStep();
     // A release with the text tool: the block text dialog for the element
     // under MovePoint, or the diagram format for the title band.
     void ReleaseWithTextTool();
@@ -182,5 +192,6 @@ private:
     double unitsPerPixelY_ = 254.0 / 96.0;
     Coord blockLineHeight_ = 0;
     bool pasteMode_ = false;
+    unsigned long long textModeRecord_ = 0; // the history's record count when text mode began
     std::optional<CanvasMapping> canvasMapping_;
 };
