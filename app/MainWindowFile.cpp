@@ -97,6 +97,7 @@ int TMainForm::OpenFiles(const QStringList& paths)
     for (const QString& path : paths) {
         if (TMDIChild* already = WindowOfFile(path)) {
             mdiArea_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(already->parentWidget()));
+            NoteRecentFile(already->Document().FileDir + already->Document().FileName);
             ++open;
             continue;
         }
@@ -117,6 +118,7 @@ int TMainForm::OpenFiles(const QStringList& paths)
         window.Struktogramm().DeselectAll();
         window.FormActivate();
         window.viewport()->update();
+        NoteRecentFile(full);
         ++open;
     }
     UpdateCommandStates();
@@ -181,7 +183,9 @@ void TMainForm::SaveDocumentTo(TMDIChild& window, const QString& path)
         SaveDocumentFile(path, window.Document());
     } catch (const DocumentError& e) {
         pf::UserQuestions().ShowError(this, e.Message());
+        return;
     }
+    NoteRecentFile(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }
 
 void TMainForm::FileCloseItemClick()

@@ -57,6 +57,7 @@ void TMDIChild::paintEvent(QPaintEvent* event)
     PaintClient(painter, event->rect());
     if (RubberBandShown)
         PaintRubberBand(painter);
+    PaintDropMarker(painter);
 }
 
 void TMDIChild::PaintRubberBand(QPainter& painter) const
