@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandTable.h"
+#include "RecentFiles.h"
 #include "model/MemoryStream.h"
 #include "window/DiagramHost.h"
 
@@ -85,6 +86,7 @@ public:
     std::optional<CaseShape> AskCaseShape() override;
     void SaveDocument(TMDIChild& window) override;
     void WindowActivated(TMDIChild& window) override;
+    void ZoomChanged(TMDIChild& window) override;
     TEditDlg* BlockTextDialog() override { return forms_.EditDlg; }
     void FormatDiagram(TMDIChild& window) override;
     void TextModeStarting(TMDIChild& window) override;
@@ -132,6 +134,16 @@ public:
     int OpenFiles(const QStringList& paths);
     // The window holding the file at this path (compared as canonical paths).
     TMDIChild* WindowOfFile(const QString& path) const;
+
+    // The files last opened or saved, as "Datei" lists them.
+    const RecentFiles& Recent() const { return recent_; }
+    // The entries of the recent files in "Datei", "&1 name" and so on.
+    std::vector<QAction*> RecentFileActions() const;
+    // A recent file chosen: it opens (or its window comes to the front); a
+    // file that is gone is named in a message and leaves the list.
+    void OpenRecentFile(const QString& path);
+    // The entries of the open diagram windows in "Fenster", the active one checked.
+    std::vector<QAction*> WindowListActions() const;
 
     // The commands of the menu and the speed bar.
     void FileNew();
@@ -184,6 +196,10 @@ private:
     void FitToSheet(TMDIChild& window);
     void RefreshRestingStatus();
     void BuildMenus();
+    // The path goes to the front of the recent files, kept in the settings.
+    void NoteRecentFile(const QString& path);
+    void UpdateRecentFileMenu();
+    void UpdateWindowList();
     void BuildSpeedBar();
     void BuildPalette();
     void BuildStatusLine();
@@ -191,6 +207,8 @@ private:
     void GiveHint(QWidget* widget, const QString& hint);
     void ToolbarClick(QAction* button);
     void ZoomBoxKey();
+    // An entry of the zoom box's list was chosen: a percentage, or a fit.
+    void ZoomBoxChosen(int index);
     void SetCommandCaption(Command id, const QString& caption);
     void SetPasteIndicator(bool on);
     void SubWindowActivated(QMdiSubWindow* sub);
@@ -203,6 +221,13 @@ private:
     QPlainTextEdit* TextModeMemo() const;
 
     QMdiArea* mdiArea_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    RecentFiles recent_;
+    QAction* recentSeparator_ = nullptr; // above the recent files, shown with them
+    std::vector<QAction*> recentActions_;
+    QAction* windowSeparator_ = nullptr; // above the window list, shown with it
+    std::vector<QAction*> windowActions_;
     std::map<Command, QAction*> commandActions_;
     std::vector<QAction*> paletteActions_;
     QActionGroup* palette_ = nullptr;

@@ -112,6 +112,7 @@ int TMainForm::OpenFiles(const QStringList& paths)
     for (const QString& path : paths) {
         if (TMDIChild* already = WindowOfFile(path)) {
             mdiArea_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(already->parentWidget()));
+            NoteRecentFile(already->Document().FileDir + already->Document().FileName);
             ++open;
             continue;
         }
@@ -132,6 +133,7 @@ int TMainForm::OpenFiles(const QStringList& paths)
         window.Struktogramm().DeselectAll();
         window.FormActivate();
         window.viewport()->update();
+        NoteRecentFile(full);
         ++open;
     }
     UpdateCommandStates();
@@ -202,6 +204,7 @@ void TMainForm::SaveDocumentTo(TMDIChild& window, const QString& path)
     }
     restoredStamps_.erase(&window);
     DropRecoveryCopy(window);
+    NoteRecentFile(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }
 
 void TMainForm::FileCloseItemClick()

@@ -4,6 +4,7 @@
 #include "CaseDialog.h"
 #include "CaseEditDialog.h"
 #include "CommandTable.h"
+#include "Settings.h"
 #include "FormatBlockDialog.h"
 #include "FormatStrukDialog.h"
 #include "MainWindow.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Quelbrix"));
     QCoreApplication::setApplicationName(QStringLiteral("Quelbrix"));
     // The drawing settings hold for pictures made from the command line too.
-    OperatorSymbols = QSettings().value(QLatin1String(SettingOperatorSymbols), false).toBool();
+    OperatorSymbols = ProgramSettings()->value(QLatin1String(SettingOperatorSymbols), false).toBool();
 
     const CommandLine cmd = CommandLine::Parse(args);
     if (cmd.What != CommandLine::Action::Editor)
