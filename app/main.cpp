@@ -25,13 +25,13 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quelbrix"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.99b"));
+    QCoreApplication::setApplicationVersion(ProgramVersion());
     // The desktop appends the display name to every window's title; the frame
     // window's caption "Quelbrix" already is it, so it shows once there and
     // names the program in the dialogs' titles. The full title with the
     // version is what the minimised program is called.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quelbrix"));
-    const QString applicationTitle = QStringLiteral("Quelbrix V0.99b");
+    const QString applicationTitle = QStringLiteral("Quelbrix V") + ProgramVersion();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     InstallGermanTranslations(app);
 
