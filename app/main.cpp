@@ -1,4 +1,5 @@
 #include "export/ExportCommand.h"
+#include "export/Version.h"
 
 #include "AboutBox.h"
 #include "CaseDialog.h"
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
         return RunCommandLine(cmd, argc, argv);
 
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(QB_VERSION));
+    QCoreApplication::setApplicationVersion(ProgramVersion());
     // The desktop appends the display name to every window's title; the frame
     // window's caption "Quelbrix" already is it, so it shows once there and
     // names the program in the dialogs' titles. The full title with the
@@ -42,7 +43,7 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quelbrix"));
     // Wayland and the task bars find the icon and the menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quelbrix.Quelbrix"));
-    const QString applicationTitle = QStringLiteral("Quelbrix V" QB_VERSION);
+    const QString applicationTitle = QStringLiteral("Quelbrix V") + ProgramVersion();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     InstallGermanTranslations(app);
 
