@@ -15,6 +15,8 @@ const std::vector<CommandRow>& CommandTable()
         {C::FileNew, M::File, false, "FileNewItem", "&Neu", "Eine neue Datei erzeugen", none, "", E::Always, &F::FileNew},
         {C::FileOpen, M::File, false, "FileOpenItem", "&Öffnen...", "Eine bestehende Datei öffnen", none, "", E::Always,
          &F::FileOpen},
+        {C::FileImport, M::File, false, "FileImportItem", "&Importieren…",
+         "Struktogramme aus einem Python-Programm erzeugen", none, "", E::Always, &F::FileImport},
         {C::FileSave, M::File, false, "FileSaveItem", "&Speichern", "Aktuelle Datei speichern", none, "", E::HasWindows,
          &F::FileSave},
         {C::FileSaveAs, M::File, false, "FileSaveAsItem", "Speichern &Unter...",

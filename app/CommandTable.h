@@ -11,6 +11,7 @@ class TMainForm;
 enum class Command {
     FileNew,
     FileOpen,
+    FileImport,
     FileSave,
     FileSaveAs,
     FileClose,

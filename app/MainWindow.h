@@ -104,7 +104,10 @@ public:
 
     // Opens each file in a window of its own; a file already open has its
     // window activated instead. A file that cannot be read gives its message
-    // and no window. Returns how many files are open afterwards of those named.
+    // and no window. A Python program or another editor's diagram (by its
+    // extension) opens as new unsaved diagrams named after the file, with a
+    // note of what the import could only approximate. Returns how many files
+    // are open afterwards of those named.
     int OpenFiles(const QStringList& paths);
     // The window holding the file at this path (compared as canonical paths).
     TMDIChild* WindowOfFile(const QString& path) const;
@@ -112,6 +115,8 @@ public:
     // The commands of the menu and the speed bar.
     void FileNew();
     void FileOpen();
+    // Diagrams from Python programs, each in a new unsaved window.
+    void FileImport();
     void FileSave();
     void FileSaveAs();
     void FileCloseItemClick();
@@ -142,6 +147,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The diagrams read from a Python program or another editor's file, each
+    // in a new window; false when the file could not be read.
+    bool OpenImported(const QString& path);
     void BuildMenus();
     void BuildSpeedBar();
     void BuildPalette();

@@ -1,5 +1,8 @@
 #include "ExportCommand.h"
 
+#include "ImportCommand.h"
+#include "import/ImportFile.h"
+
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -102,7 +105,7 @@ QString UsageText()
     return QStringLiteral(
                "Aufruf:\n"
                "  quelbrix                               startet den Editor\n"
-               "  quelbrix --export EINGABE.STR AUSGABE [--dpi N]\n"
+               "  quelbrix --export EINGABE AUSGABE [--dpi N]\n"
                "                                         schreibt das Struktogramm ohne Fenster in eine Datei\n"
                "  quelbrix --help                        zeigt diese Hilfe\n"
                "\n"
@@ -111,6 +114,12 @@ QString UsageText()
                "  .pdf  eine Seite in der Gr\u00F6\u00DFe des Rahmens\n"
                "  .png  Rasterbild mit %1 dpi, oder N dpi mit --dpi N (%2 bis %3)\n"
                "  .str  das Struktogramm, so gespeichert, wie der Editor es speichert\n"
+               "\n"
+               "Die Eingabe darf auch ein Python-Programm (.py) oder ein Diagramm aus\n"
+               "Structorizer (.nsd) oder Struktog (.json) sein. Jede Funktion eines\n"
+               "Programms wird ein eigenes Struktogramm: das erste geht nach AUSGABE,\n"
+               "die weiteren nach AUSGABE mit _2, _3 ... vor der Endung (prog.STR,\n"
+               "prog_2.STR, ...). Was nur angen\u00E4hert \u00FCbernommen wurde, nennt ein Hinweis.\n"
                "\n"
                "Bei einem Fehler nennt das Programm den Grund und endet mit Status 1,\n"
                "bei einem falschen Aufruf mit Status 2.\n")
@@ -138,7 +147,11 @@ int RunCommandLine(const CommandLine& cmd, int& argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(ReportSeriousMessagesOnly);
     QGuiApplication app(argc, argv);
-    const ExportResult result = ExportDocument(cmd.Input, cmd.Output, cmd.Dpi);
+    QStringList notes;
+    const ExportResult result = ForeignFormatOf(cmd.Input) ? ExportImported(cmd.Input, cmd.Output, cmd.Dpi, notes)
+                                                           : ExportDocument(cmd.Input, cmd.Output, cmd.Dpi);
+    for (const QString& note : notes)
+        err << "Hinweis: " << note << "\n";
     if (result.Ok)
         return ExitOk;
     err << "Fehler: " << result.Message << "\n";

@@ -39,7 +39,19 @@ public:
 
     QStringList AskOpenFileNames(QWidget* parent) override
     {
-        return QFileDialog::getOpenFileNames(parent, QString(), QString(), DiagramFileFilter());
+        return QFileDialog::getOpenFileNames(parent, QString(), QString(), OpenFileFilter());
+    }
+
+    QStringList AskImportFileNames(QWidget* parent) override
+    {
+        return QFileDialog::getOpenFileNames(parent, QStringLiteral("Importieren"), QString(), ImportFileFilter());
+    }
+
+    void ShowNote(QWidget* parent, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Hinweis"), text, QMessageBox::NoButton, parent);
+        box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+        box.exec();
     }
 };
 
@@ -51,7 +63,19 @@ QString Questions::AskSaveFileName(QWidget*, const QString&) { return QString();
 
 QStringList Questions::AskOpenFileNames(QWidget*) { return {}; }
 
+QStringList Questions::AskImportFileNames(QWidget*) { return {}; }
+
+void Questions::ShowNote(QWidget*, const QString&) {}
+
 QString DiagramFileFilter() { return QStringLiteral("Struktogramme (*.STR *.str);;Alle Dateien (*)"); }
+
+QString OpenFileFilter()
+{
+    return QStringLiteral("Struktogramme (*.STR *.str);;"
+                          "Diagramme anderer Editoren (*.nsd *.json);;Alle Dateien (*)");
+}
+
+QString ImportFileFilter() { return QStringLiteral("Python-Programme (*.py);;Alle Dateien (*)"); }
 
 Questions& UserQuestions()
 {

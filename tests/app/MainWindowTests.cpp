@@ -96,7 +96,7 @@ TEST_F(MainWindow, PaletteClickEndsPasteMode)
 
 TEST(MainWindowCommands, AreEnabledByWindowsSelectionUndoAndTransferStream)
 {
-    const std::set<C> always = {C::FileNew, C::FileOpen, C::FileExit, C::HelpContents,
+    const std::set<C> always = {C::FileNew, C::FileOpen, C::FileImport, C::FileExit, C::HelpContents,
                                 C::HelpSearch, C::HelpHowToUse, C::HelpAbout};
     const std::set<C> withWindow = {C::FileSave, C::FileSaveAs, C::FileClose, C::FilePrint,
                                     C::FilePrintSetup, C::GraphCopy, C::FormatStrukt, C::WindowTile,
