@@ -17,6 +17,8 @@ const std::vector<CommandRow>& CommandTable()
          &F::FileOpen},
         {C::FileExamples, M::File, false, "FileExamplesItem", "Beispie&le…", "Ein Beispiel-Struktogramm öffnen", none,
          "", E::Always, &F::FileExamples},
+        {C::FileImport, M::File, false, "FileImportItem", "&Importieren…",
+         "Struktogramme aus einem Python-Programm erzeugen", none, "", E::Always, &F::FileImport},
         {C::FileSave, M::File, false, "FileSaveItem", "&Speichern", "Aktuelle Datei speichern", QKeySequence(Qt::CTRL | Qt::Key_S), "Strg+S", E::HasWindows,
          &F::FileSave},
         {C::FileSaveAs, M::File, false, "FileSaveAsItem", "Speichern &Unter...",

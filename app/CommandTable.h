@@ -12,6 +12,7 @@ enum class Command {
     FileNew,
     FileOpen,
     FileExamples,
+    FileImport,
     FileSave,
     FileSaveAs,
     FileClose,

@@ -130,7 +130,10 @@ public:
 
     // Opens each file in a window of its own; a file already open has its
     // window activated instead. A file that cannot be read gives its message
-    // and no window. Returns how many files are open afterwards of those named.
+    // and no window. A Python program or another editor's diagram (by its
+    // extension) opens as new unsaved diagrams named after the file, with a
+    // note of what the import could only approximate. Returns how many files
+    // are open afterwards of those named.
     int OpenFiles(const QStringList& paths);
     // The window holding the file at this path (compared as canonical paths).
     TMDIChild* WindowOfFile(const QString& path) const;
@@ -149,6 +152,8 @@ public:
     void FileNew();
     void FileOpen();
     void FileExamples();
+    // Diagrams from Python programs, each in a new unsaved window.
+    void FileImport();
     void FileSave();
     void FileSaveAs();
     void FileCloseItemClick();
@@ -195,6 +200,9 @@ private:
     // Sets the window's diagram to the largest scale that fits its sheet, as one undo step.
     void FitToSheet(TMDIChild& window);
     void RefreshRestingStatus();
+    // The diagrams read from a Python program or another editor's file, each
+    // in a new window; false when the file could not be read.
+    bool OpenImported(const QString& path);
     void BuildMenus();
     // The path goes to the front of the recent files, kept in the settings.
     void NoteRecentFile(const QString& path);
