@@ -98,7 +98,7 @@ TEST(MainWindowCommands, AreEnabledByWindowsSelectionUndoAndTransferStream)
 {
     const std::set<C> always = {C::FileNew, C::FileOpen, C::FileExamples, C::FileImport, C::FileExit, C::HelpContents,
                                 C::HelpSearch, C::HelpHowToUse, C::HelpAbout, C::FormatOperatorSymbols};
-    const std::set<C> withWindow = {C::FileSave, C::FileSaveAs, C::FileClose, C::FilePrint, C::FilePreview,
+    const std::set<C> withWindow = {C::FileSave, C::FileSaveAs, C::FileClose, C::FilePrint, C::FilePreview, C::FileExport,
                                     C::FilePrintSetup, C::GraphCopy, C::FormatStrukt, C::FormatFitPage, C::WindowTile, C::EditSelectAll,
                                     C::WindowCascade, C::WindowArrange};
     auto join = [](std::initializer_list<std::set<C>> parts) {
@@ -123,11 +123,11 @@ TEST(MainWindowCommands, AreEnabledByWindowsSelectionUndoAndTransferStream)
              TMDIChild& w = t.NewWindow();
              t.SelectByClick(w, t.AddBlock(w, QStringLiteral("A")));
          },
-         join({always, withWindow, {C::EditUndo, C::EditCut, C::EditCopy, C::EditDelete, C::FormatBlock}})},
+         join({always, withWindow, {C::EditUndo, C::EditCut, C::EditCopy, C::EditDelete, C::FormatBlock, C::EditCopySelectionPicture}})},
         {"after a copy",
          [](MainScene& t) { t.WindowWithCopiedBlock(); },
          join({always, withWindow,
-               {C::EditUndo, C::EditCut, C::EditCopy, C::EditDelete, C::FormatBlock, C::EditPaste}})},
+               {C::EditUndo, C::EditCut, C::EditCopy, C::EditDelete, C::FormatBlock, C::EditCopySelectionPicture, C::EditPaste}})},
         {"after undo in the window",
          [](MainScene& t) {
              t.AddBlock(t.NewWindow(), QStringLiteral("A"));

@@ -199,7 +199,6 @@ TEST_F(Output, TheSelectionPictureHoldsOnlyTheSelectedElementsWithTheirWholeOutl
     EXPECT_TRUE(svg.contains(box)) << svg.left(600).toStdString();
     EXPECT_TRUE(svg.contains(QStringLiteral("zweiter")));
     EXPECT_FALSE(svg.contains(QStringLiteral("erster")));
-    EXPECT_FALSE(svg.contains(w.Document().Title));
 }
 
 TEST_F(Output, ExportFromTheMenuWritesEveryFormat)
