@@ -11,10 +11,12 @@ class TMainForm;
 enum class Command {
     FileNew,
     FileOpen,
+    FileExamples,
     FileSave,
     FileSaveAs,
     FileClose,
     FilePrint,
+    FilePreview,
     FilePrintSetup,
     FileExit,
     EditUndo,
@@ -25,6 +27,8 @@ enum class Command {
     GraphCopy,
     FormatStrukt,
     FormatBlock,
+    FormatFitPage,
+    FormatOperatorSymbols,
     WindowTile,
     WindowCascade,
     WindowArrange,
@@ -58,7 +62,13 @@ struct CommandRow {
     const char* KeyText; // the short-cut as the menu shows it
     Enabling EnabledBy;
     void (TMainForm::*Handler)();
+    // A checkable item whose state is this setting of the program (off until
+    // set); the handler runs after each change. nullptr: a plain command.
+    const char* Setting = nullptr;
 };
+
+// The settings behind checkable items.
+inline constexpr char SettingOperatorSymbols[] = "Ansicht/OperatorenAlsZeichen";
 
 // The menu items in menu order.
 const std::vector<CommandRow>& CommandTable();

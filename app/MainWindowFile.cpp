@@ -2,6 +2,7 @@
 // closing them, arranging them.
 #include "MainWindow.h"
 
+#include "ExamplesFolder.h"
 #include "persist/DocumentFile.h"
 #include "platform/Questions.h"
 #include "window/DiagramWindow.h"
@@ -77,6 +78,8 @@ void TMainForm::FileNew()
 }
 
 void TMainForm::FileOpen() { OpenFiles(pf::UserQuestions().AskOpenFileNames(this)); }
+
+void TMainForm::FileExamples() { OpenFiles(pf::UserQuestions().AskOpenFileNames(this, ExamplesFolder())); }
 
 TMDIChild* TMainForm::WindowOfFile(const QString& path) const
 {
@@ -177,11 +180,16 @@ void TMainForm::SaveDocumentAs(TMDIChild& window)
 
 void TMainForm::SaveDocumentTo(TMDIChild& window, const QString& path)
 {
+    if (!MayOverwriteRestoredFile(window, path))
+        return;
     try {
         SaveDocumentFile(path, window.Document());
     } catch (const DocumentError& e) {
         pf::UserQuestions().ShowError(this, e.Message());
+        return;
     }
+    restoredStamps_.erase(&window);
+    DropRecoveryCopy(window);
 }
 
 void TMainForm::FileCloseItemClick()
@@ -199,6 +207,7 @@ bool TMainForm::FormClose()
             return false;
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
         sub->deleteLater();
+    DropAllRecoveryCopies(); // a proper end leaves none
     return true;
 }
 

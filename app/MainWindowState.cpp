@@ -99,6 +99,7 @@ void TMainForm::UpdateCommandStates()
     if (pasteButton_->isChecked() &&
         std::none_of(windows.begin(), windows.end(), [](TMDIChild* c) { return c->InPasteMode(); }))
         SetPasteIndicator(false);
+    RefreshRestingStatus();
 }
 
 // The zoom box.
@@ -130,4 +131,5 @@ void TMainForm::ZoomBoxKey()
 void TMainForm::WindowActivated(TMDIChild& window)
 {
     zoomBox_->setEditText(ZoomBoxText(pf::RoundHalfEven(window.Zoom * 100.0)));
+    RefreshRestingStatus();
 }

@@ -91,9 +91,7 @@ void TPrintCancelDlg::PrintRoutine()
     QPrinter& printer = *printer_;
     TDocument& doc = w.Document();
 
-    // Nothing prints highlighted.
-    doc.Struktogramm->DeselectAll();
-    w.SelectionSequence = nullptr;
+    DeselectForPrinting(w);
 
     Printing = true;
     FileNameLabel->setText(doc.FileName);
@@ -107,8 +105,7 @@ void TPrintCancelDlg::PrintRoutine()
     QPainter painter;
     if (painter.begin(&printer)) {
         ProcessPendingEvents();
-        pf::QtSurface surface(painter, pf::QtSurface::CapsOf(printer, pf::TechRasterPrinter));
-        PrintPage(doc, surface, QSize(printer.logicalDpiX(), printer.logicalDpiY()));
+        PrintPageOn(doc, painter, printer);
         ProcessPendingEvents();
         if (Printing) {
             ended_ = painter.end();

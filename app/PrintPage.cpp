@@ -1,8 +1,12 @@
 #include "PrintPage.h"
 
 #include "model/Document.h"
+#include "platform/QtSurface.h"
+#include "window/DiagramWindow.h"
+
+#include <QPainter>
+#include <QPrinter>
 #include "platform/Rounding.h"
-#include "platform/Surface.h"
 
 QString PrintJobName(const QString& fileName)
 {
@@ -27,4 +31,28 @@ void PrintPage(TDocument& doc, pf::Surface& surface, QSize dotsPerInch)
     const QSize sheet = SheetPixels(doc.PageWidthMM, doc.PageHeightMM, dotsPerInch);
     surface.setViewportExt(sheet.width(), sheet.height());
     doc.DrawPageContent(surface);
+}
+
+void PrintPageOn(TDocument& doc, QPainter& painter, QPrinter& printer)
+{
+    pf::QtSurface surface(painter, pf::QtSurface::CapsOf(printer, pf::TechRasterPrinter));
+    PrintPage(doc, surface, QSize(printer.logicalDpiX(), printer.logicalDpiY()));
+}
+
+void DeselectForPrinting(TMDIChild& window)
+{
+    window.Document().Struktogramm->DeselectAll();
+    window.SelectionSequence = nullptr;
+}
+
+bool PrintWindowPage(TMDIChild& window, QPrinter& printer)
+{
+    DeselectForPrinting(window);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    PrintPageOn(window.Document(), painter, printer);
+    const bool ended = painter.end();
+    window.viewport()->update();
+    return ended;
 }

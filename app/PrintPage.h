@@ -3,7 +3,10 @@
 #include <QSize>
 #include <QString>
 
+class QPainter;
+class QPrinter;
 class TDocument;
+class TMDIChild;
 
 namespace pf {
 class Surface;
@@ -26,3 +29,12 @@ QSize SheetPixels(int widthMM, int heightMM, QSize dotsPerInch);
 // scale, where the window's last layout put them (the page is not laid out
 // again, so a centring done by the last paint holds).
 void PrintPage(TDocument& doc, pf::Surface& surface, QSize dotsPerInch);
+
+// Draws the document's page on a painter that is printing on the printer.
+void PrintPageOn(TDocument& doc, QPainter& painter, QPrinter& printer);
+// Nothing prints highlighted: drops the window's selection.
+void DeselectForPrinting(TMDIChild& window);
+// Prints the window's page on the printer as one page job (the print dialog's
+// printer or the preview's): nothing highlighted, so the selection is
+// dropped first. False when the printer could not be started.
+bool PrintWindowPage(TMDIChild& window, QPrinter& printer);

@@ -114,6 +114,50 @@ void TDocument::CenterOnSheet()
         LayoutPage();
 }
 
+pf::Rect TDocument::FrameOnSheet() const
+{
+    return pf::Rect{DiagramLeft, DiagramTop, DiagramLeft + DiagramWidth, DiagramTop + DiagramHeight};
+}
+
+SheetOverflow TDocument::Overflow() const
+{
+    const pf::Rect f = FrameOnSheet();
+    SheetOverflow o;
+    o.left = f.left < 0;
+    o.top = f.top < 0;
+    o.right = f.right > PageWidthMM * 10;
+    o.bottom = f.bottom > PageHeightMM * 10;
+    return o;
+}
+
+int TDocument::FitScalePercent()
+{
+    const double savedScale = Scale;
+    const Coord savedLeft = DiagramLeft;
+    const Coord savedTop = DiagramTop;
+
+    // The frame grows with the scale, so the first scale from the top that
+    // fits is the largest one.
+    int fit = MinFitPercent;
+    for (int percent = MaxFitPercent; percent > MinFitPercent; --percent) {
+        Scale = percent / 100.0;
+        DiagramLeft = savedLeft;
+        DiagramTop = savedTop;
+        LayoutPage();
+        CenterOnSheet();
+        if (!Overflow().Any()) {
+            fit = percent;
+            break;
+        }
+    }
+
+    Scale = savedScale;
+    DiagramLeft = savedLeft;
+    DiagramTop = savedTop;
+    LayoutPage();
+    return fit;
+}
+
 void TDocument::DrawSheet(pf::Surface& surface) const
 {
     const Coord right = PageWidthMM * 10;

@@ -14,6 +14,18 @@ namespace pf {
 class RecordingSurface;
 }
 
+// The edges of the sheet beyond which the outer frame reaches.
+struct SheetOverflow {
+    bool left = false;
+    bool top = false;
+    bool right = false;
+    bool bottom = false;
+    bool Any() const { return left || top || right || bottom; }
+};
+
+inline constexpr int MinFitPercent = 5;
+inline constexpr int MaxFitPercent = 100;
+
 // One diagram with its page: the top-level sequence, the title, the comment,
 // their fonts, the outer frame and the scale on the sheet. The diagram window
 // owns one and adds the view and interaction state; export and tests use it
@@ -63,6 +75,16 @@ public:
     void LayoutPage();
     // Applies the centring flags (needs the frame size of a layout), then lays out again.
     void CenterOnSheet();
+    // The outer frame's rectangle on the sheet, as the last layout left it.
+    pf::Rect FrameOnSheet() const;
+    // Which edges of the sheet cut the frame off (nothing when it fits).
+    SheetOverflow Overflow() const;
+    // The largest scale in whole percent, MinFitPercent to MaxFitPercent, at
+    // which the whole frame lies on the sheet at its position (or centred,
+    // where centring is on); MinFitPercent when none does. Leaves the
+    // document as it found it.
+    int FitScalePercent();
+
     // The sheet with its grey border; clips everything after it to the sheet.
     void DrawSheet(pf::Surface& surface) const;
     // Title and comment lines on a surface in page units; leaves its font as found.

@@ -150,6 +150,11 @@ QPoint TMDIChild::DiagramToClient(pf::Point p) const
     const TStruktogramm& seq = *doc_->Struktogramm;
     const double pageX = seq.Left + (p.x - seq.Left) * doc_->Scale;
     const double pageY = seq.Top + (p.y - seq.Top) * doc_->Scale;
+    return PageToClient(pageX, pageY);
+}
+
+QPoint TMDIChild::PageToClient(double pageX, double pageY) const
+{
     return QPoint(pf::RoundHalfEven((pageX + 100) * Zoom / unitsPerPixelX_) - HorzScrollPos(),
                   pf::RoundHalfEven((pageY + 100) * Zoom / unitsPerPixelY_) - VertScrollPos());
 }

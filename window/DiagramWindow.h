@@ -41,6 +41,7 @@ public:
     pf::Point MovePoint;        // last drag position in client pixels; after release the release point in page units
     double Zoom = 1.0;          // 1.0 = 100 %
     bool RubberBandShown = false;
+    bool SheetOverflowShown = false; // the last paint marked the sheet's edge as cutting the diagram
     bool MouseIsDown = false;
     int DownScrollX = 0;
     int DownScrollY = 0;
@@ -72,6 +73,8 @@ public:
     pf::Point ClientToDiagram(int x, int y, int scrollX, int scrollY) const;
     // The other way: where an unscaled diagram point appears in client pixels now.
     QPoint DiagramToClient(pf::Point p) const;
+    // Where a point of the sheet (page units) appears in client pixels now.
+    QPoint PageToClient(double pageX, double pageY) const;
 
     // The window became the active diagram window (the main window calls it
     // when the MDI area activates it): it becomes the measuring context, the
@@ -153,6 +156,7 @@ private:
     // The rubber band's outline in client pixels.
     QRect RubberBandRect() const;
     void PaintRubberBand(QPainter& painter) const;
+    void PaintOverflowMark(QPainter& painter) const;
     // Table keys; false for every other key.
     bool HandleKey(int key, bool ctrl);
 
