@@ -2,6 +2,7 @@
 
 #include "CaseDialog.h"
 #include "Clock.h"
+#include "Settings.h"
 #include "ZoomText.h"
 #include "model/Document.h"
 #include "persist/RecoveryStore.h"
@@ -62,6 +63,8 @@ TMainForm::TMainForm(QWidget* parent)
     BuildSpeedBar();
     BuildPalette();
     BuildStatusLine();
+    recent_.Load(*ProgramSettings());
+    UpdateRecentFileMenu();
 
     focusConnection_ = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateCommandStates(); });
     SelectTool(ToolSelect);
@@ -114,15 +117,18 @@ void TMainForm::BuildMenus()
             menu->addSeparator();
         auto* action = new QAction(this);
         action->setObjectName(QLatin1String(row.Name));
-        action->setShortcut(row.Key);
+        if (row.AlsoKey.isEmpty())
+            action->setShortcut(row.Key);
+        else
+            action->setShortcuts({row.Key, row.AlsoKey});
         action->setStatusTip(QString::fromUtf8(row.Hint));
         action->setIconVisibleInMenu(false);
         if (row.Setting) {
             action->setCheckable(true);
-            action->setChecked(QSettings().value(QLatin1String(row.Setting), false).toBool());
+            action->setChecked(ProgramSettings()->value(QLatin1String(row.Setting), false).toBool());
             const QString key = QLatin1String(row.Setting);
             connect(action, &QAction::toggled, this, [this, key, handler = row.Handler](bool on) {
-                QSettings().setValue(key, on);
+                ProgramSettings()->setValue(key, on);
                 (this->*handler)();
             });
         } else {
@@ -134,6 +140,19 @@ void TMainForm::BuildMenus()
     }
     for (const auto& [menu, widget] : menus)
         connect(widget, &QMenu::aboutToHide, this, [this] { ShowHint(QString()); });
+
+    // The recent files above "Beenden" and its separator, the diagram
+    // windows at the end of "Fenster"; each list with a separator of its own.
+    fileMenu_ = menus.at(Menu::File);
+    windowMenu_ = menus.at(Menu::Window);
+    const QList<QAction*> fileItems = fileMenu_->actions();
+    const auto exitAt = fileItems.indexOf(&CommandAction(Command::FileExit));
+    recentSeparator_ = new QAction(this);
+    recentSeparator_->setSeparator(true);
+    fileMenu_->insertAction(fileItems.at(exitAt > 0 && fileItems.at(exitAt - 1)->isSeparator() ? exitAt - 1 : exitAt),
+                            recentSeparator_);
+    windowSeparator_ = windowMenu_->addSeparator();
+    connect(windowMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateWindowList);
 }
 
 void TMainForm::SetCommandCaption(Command id, const QString& caption)
@@ -170,12 +189,14 @@ void TMainForm::BuildSpeedBar()
                                 QStringLiteral("50 %"), QStringLiteral("66 %"), QStringLiteral("75 %"),
                                 QStringLiteral("100 %"), QStringLiteral("150 %"), QStringLiteral("200 %"),
                                 QStringLiteral("300 %"), QStringLiteral("400 %")});
+            for (const QString& fit : ZoomFitEntries())
+                zoomBox_->addItem(fit);
             zoomBox_->setCurrentIndex(6);
             zoomBox_->setEditText(ZoomBoxText(100));
             zoomBox_->setMinimumContentsLength(6);
             zoomBox_->setObjectName(QLatin1String(row.Name));
             zoomBox_->setToolTip(HintShortPart(hint));
-            connect(zoomBox_, qOverload<int>(&QComboBox::activated), this, [this] { ZoomChange(); });
+            connect(zoomBox_, qOverload<int>(&QComboBox::activated), this, &TMainForm::ZoomBoxChosen);
             connect(zoomBox_->lineEdit(), &QLineEdit::returnPressed, this, &TMainForm::ZoomBoxKey);
             bar->addWidget(zoomBox_);
             widget = zoomBox_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandTable.h"
+#include "RecentFiles.h"
 #include "model/MemoryStream.h"
 #include "window/DiagramHost.h"
 
@@ -85,6 +86,7 @@ public:
     std::optional<CaseShape> AskCaseShape() override;
     void SaveDocument(TMDIChild& window) override;
     void WindowActivated(TMDIChild& window) override;
+    void ZoomChanged(TMDIChild& window) override;
     TEditDlg* BlockTextDialog() override { return forms_.EditDlg; }
     void FormatDiagram(TMDIChild& window) override;
     void TextModeStarting(TMDIChild& window) override;
@@ -128,15 +130,30 @@ public:
 
     // Opens each file in a window of its own; a file already open has its
     // window activated instead. A file that cannot be read gives its message
-    // and no window. Returns how many files are open afterwards of those named.
+    // and no window. A Python program or another editor's diagram (by its
+    // extension) opens as new unsaved diagrams named after the file, with a
+    // note of what the import could only approximate. Returns how many files
+    // are open afterwards of those named.
     int OpenFiles(const QStringList& paths);
     // The window holding the file at this path (compared as canonical paths).
     TMDIChild* WindowOfFile(const QString& path) const;
+
+    // The files last opened or saved, as "Datei" lists them.
+    const RecentFiles& Recent() const { return recent_; }
+    // The entries of the recent files in "Datei", "&1 name" and so on.
+    std::vector<QAction*> RecentFileActions() const;
+    // A recent file chosen: it opens (or its window comes to the front); a
+    // file that is gone is named in a message and leaves the list.
+    void OpenRecentFile(const QString& path);
+    // The entries of the open diagram windows in "Fenster", the active one checked.
+    std::vector<QAction*> WindowListActions() const;
 
     // The commands of the menu and the speed bar.
     void FileNew();
     void FileOpen();
     void FileExamples();
+    // Diagrams from Python programs, each in a new unsaved window.
+    void FileImport();
     void FileSave();
     void FileSaveAs();
     void FileCloseItemClick();
@@ -145,10 +162,12 @@ public:
     void FilePreview();
     void FileExit();
     void EditUndo();
+    void EditRedo();
     void EditCut();
     void EditCopy();
     void EditPaste();
     void EditDelete();
+    void EditSelectAll();
     void GraphCopyItemClick();
     void FormatStruktItemClick();
     void FormatBlockItemClick();
@@ -181,7 +200,14 @@ private:
     // Sets the window's diagram to the largest scale that fits its sheet, as one undo step.
     void FitToSheet(TMDIChild& window);
     void RefreshRestingStatus();
+    // The diagrams read from a Python program or another editor's file, each
+    // in a new window; false when the file could not be read.
+    bool OpenImported(const QString& path);
     void BuildMenus();
+    // The path goes to the front of the recent files, kept in the settings.
+    void NoteRecentFile(const QString& path);
+    void UpdateRecentFileMenu();
+    void UpdateWindowList();
     void BuildSpeedBar();
     void BuildPalette();
     void BuildStatusLine();
@@ -189,6 +215,8 @@ private:
     void GiveHint(QWidget* widget, const QString& hint);
     void ToolbarClick(QAction* button);
     void ZoomBoxKey();
+    // An entry of the zoom box's list was chosen: a percentage, or a fit.
+    void ZoomBoxChosen(int index);
     void SetCommandCaption(Command id, const QString& caption);
     void SetPasteIndicator(bool on);
     void SubWindowActivated(QMdiSubWindow* sub);
@@ -201,6 +229,13 @@ private:
     QPlainTextEdit* TextModeMemo() const;
 
     QMdiArea* mdiArea_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    RecentFiles recent_;
+    QAction* recentSeparator_ = nullptr; // above the recent files, shown with them
+    std::vector<QAction*> recentActions_;
+    QAction* windowSeparator_ = nullptr; // above the window list, shown with it
+    std::vector<QAction*> windowActions_;
     std::map<Command, QAction*> commandActions_;
     std::vector<QAction*> paletteActions_;
     QActionGroup* palette_ = nullptr;

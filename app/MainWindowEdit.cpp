@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -35,10 +36,34 @@ void TMainForm::TextModeStarting(TMDIChild& window)
 
 void TMainForm::EditUndo()
 {
-    if (QPlainTextEdit* memo = TextModeMemo())
+    QPlainTextEdit* memo = TextModeMemo();
+    if (memo && memo->document()->isUndoAvailable()) {
         memo->undo();
-    else if (TMDIChild* w = ActiveDiagramWindow())
+    } else if (TMDIChild* w = ActiveDiagramWindow()) {
+        // With nothing typed left to take back, text mode ends and the
+        // diagram goes back a step.
+        if (memo)
+            w->LeaveUnchangedTextMode();
         w->Undo();
+    }
+    UpdateCommandStates();
+}
+
+void TMainForm::EditRedo()
+{
+    if (QPlainTextEdit* memo = TextModeMemo())
+        memo->redo();
+    else if (TMDIChild* w = ActiveDiagramWindow())
+        w->Redo();
+    UpdateCommandStates();
+}
+
+void TMainForm::EditSelectAll()
+{
+    if (QPlainTextEdit* memo = TextModeMemo())
+        memo->selectAll();
+    else if (TMDIChild* w = ActiveDiagramWindow())
+        w->SelectAll();
     UpdateCommandStates();
 }
 

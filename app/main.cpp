@@ -1,9 +1,11 @@
 #include "export/ExportCommand.h"
+#include "export/Version.h"
 
 #include "AboutBox.h"
 #include "CaseDialog.h"
 #include "CaseEditDialog.h"
 #include "CommandTable.h"
+#include "Settings.h"
 #include "FormatBlockDialog.h"
 #include "FormatStrukDialog.h"
 #include "MainWindow.h"
@@ -26,14 +28,14 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Quelbrix"));
     QCoreApplication::setApplicationName(QStringLiteral("Quelbrix"));
     // The drawing settings hold for pictures made from the command line too.
-    OperatorSymbols = QSettings().value(QLatin1String(SettingOperatorSymbols), false).toBool();
+    OperatorSymbols = ProgramSettings()->value(QLatin1String(SettingOperatorSymbols), false).toBool();
 
     const CommandLine cmd = CommandLine::Parse(args);
     if (cmd.What != CommandLine::Action::Editor)
         return RunCommandLine(cmd, argc, argv);
 
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(QB_VERSION));
+    QCoreApplication::setApplicationVersion(ProgramVersion());
     // The desktop appends the display name to every window's title; the frame
     // window's caption "Quelbrix" already is it, so it shows once there and
     // names the program in the dialogs' titles. The full title with the
@@ -41,7 +43,7 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quelbrix"));
     // Wayland and the task bars find the icon and the menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quelbrix.Quelbrix"));
-    const QString applicationTitle = QStringLiteral("Quelbrix V" QB_VERSION);
+    const QString applicationTitle = QStringLiteral("Quelbrix V") + ProgramVersion();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     InstallGermanTranslations(app);
 

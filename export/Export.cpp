@@ -1,5 +1,8 @@
 #include "Export.h"
+#include "CodeWriter.h"
+#include "LatexWriter.h"
 #include "SvgXml.h"
+#include "TypstWriter.h"
 
 #include "model/Document.h"
 #include "persist/DocumentFile.h"
@@ -332,6 +335,24 @@ ExportResult WriteStr(TDocument& doc, const QString& out)
     return ExportResult::Success();
 }
 
+CodeLanguage LanguageOf(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Java: return CodeLanguage::Java;
+    case ExportFormat::C: return CodeLanguage::C;
+    case ExportFormat::Pascal: return CodeLanguage::Pascal;
+    default: return CodeLanguage::Python;
+    }
+}
+
+// A text format, written as UTF-8 from the laid-out document.
+template <typename MakeText>
+ExportResult WriteText(TDocument& doc, const QString& out, MakeText&& make)
+{
+    LayOutAsPainted(doc);
+    return WriteBytes(out, make(doc).toUtf8());
+}
+
 ExportResult UnknownFormat(const QString& out)
 {
     const QString suffix = QFileInfo(out).suffix();
@@ -379,21 +400,53 @@ int FittingRasterDpi(QSizeF sizeMM, int dpi)
     return std::max(fit, 0);
 }
 
+const std::vector<ExportFormatInfo>& ExportFormats()
+{
+    static const std::vector<ExportFormatInfo> formats = {
+        {ExportFormat::Svg, QStringLiteral("SVG-Grafik"), QStringLiteral("svg")},
+        {ExportFormat::Pdf, QStringLiteral("PDF-Dokument"), QStringLiteral("pdf")},
+        {ExportFormat::Png, QStringLiteral("PNG-Bild"), QStringLiteral("png")},
+        {ExportFormat::Str, QStringLiteral("Struktogramm"), QStringLiteral("STR")},
+        {ExportFormat::Tex, QStringLiteral("LaTeX (struktex)"), QStringLiteral("tex")},
+        {ExportFormat::Typst, QStringLiteral("Typst (nassi)"), QStringLiteral("typ")},
+        {ExportFormat::Python, QStringLiteral("Python-Programm"), QStringLiteral("py")},
+        {ExportFormat::Java, QStringLiteral("Java-Programm"), QStringLiteral("java")},
+        {ExportFormat::C, QStringLiteral("C-Programm"), QStringLiteral("c")},
+        {ExportFormat::Pascal, QStringLiteral("Pascal-Programm"), QStringLiteral("pas")},
+    };
+    return formats;
+}
+
+const ExportFormatInfo& ExportFormatInfoOf(ExportFormat format)
+{
+    const auto& formats = ExportFormats();
+    return *std::find_if(formats.begin(), formats.end(), [format](const ExportFormatInfo& f) { return f.Format == format; });
+}
+
+QString ExportFileFilter()
+{
+    QStringList filters;
+    for (const ExportFormatInfo& f : ExportFormats())
+        filters << QStringLiteral("%1 (*.%2)").arg(f.Name, f.Extension);
+    return filters.join(QStringLiteral(";;"));
+}
+
 std::optional<ExportFormat> ExportFormatOf(const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("svg"))
-        return ExportFormat::Svg;
-    if (suffix == QLatin1String("pdf"))
-        return ExportFormat::Pdf;
-    if (suffix == QLatin1String("png"))
-        return ExportFormat::Png;
-    if (suffix == QLatin1String("str"))
-        return ExportFormat::Str;
+    const QString suffix = QFileInfo(path).suffix();
+    for (const ExportFormatInfo& f : ExportFormats())
+        if (suffix.compare(f.Extension, Qt::CaseInsensitive) == 0)
+            return f.Format;
     return std::nullopt;
 }
 
-QString SupportedExportExtensions() { return QStringLiteral(".svg, .pdf, .png, .str"); }
+QString SupportedExportExtensions()
+{
+    QStringList extensions;
+    for (const ExportFormatInfo& f : ExportFormats())
+        extensions << QLatin1Char('.') + f.Extension.toLower();
+    return extensions.join(QStringLiteral(", "));
+}
 
 ExportResult CheckExportRequest(const QString& out, int dpi)
 {
@@ -416,6 +469,13 @@ ExportResult ExportPage(TDocument& doc, const QString& out, int dpi)
         case ExportFormat::Pdf: return WritePdf(doc, RecordPage(doc), out);
         case ExportFormat::Png: return WritePng(RecordPage(doc), out, dpi);
         case ExportFormat::Str: return WriteStr(doc, out);
+        case ExportFormat::Tex: return WriteText(doc, out, LatexText);
+        case ExportFormat::Typst: return WriteText(doc, out, TypstText);
+        case ExportFormat::Python:
+        case ExportFormat::Java:
+        case ExportFormat::C:
+        case ExportFormat::Pascal:
+            return WriteText(doc, out, [format](const TDocument& d) { return CodeText(d, LanguageOf(format)); });
         }
         return UnknownFormat(out);
     });
@@ -447,11 +507,18 @@ ExportResult ExportDocument(const QString& in, const QString& out, int dpi)
     if (!request.Ok)
         return request;
     TDocument doc;
-    const ExportResult loaded = Guarded([&]() {
-        LoadDocumentFile(in, doc);
-        return ExportResult::Success();
-    });
+    const ExportResult loaded = LoadInput(in, doc);
     if (!loaded.Ok)
         return loaded;
     return ExportPage(doc, out, dpi);
+}
+
+ExportResult LoadInput(const QString& in, TDocument& doc)
+{
+    // Every other kind of input (another program's source, say) is told
+    // apart here by its extension.
+    return Guarded([&]() {
+        LoadDocumentFile(in, doc);
+        return ExportResult::Success();
+    });
 }

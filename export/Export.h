@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class TDocument;
 
@@ -12,7 +13,21 @@ class TDocument;
 // the page content (frame, title, comment and diagram) at its nominal size,
 // as the picture copy holds it. Needs a QGuiApplication (fonts).
 
-enum class ExportFormat { Svg, Pdf, Png, Str };
+enum class ExportFormat { Svg, Pdf, Png, Str, Tex, Typst, Python, Java, C, Pascal };
+
+// One format the export writes: its German name for the file dialog and its
+// extension (without the dot, as the program writes it).
+struct ExportFormatInfo {
+    ExportFormat Format;
+    QString Name;
+    QString Extension;
+};
+// Every format, in the order the file dialog offers them.
+const std::vector<ExportFormatInfo>& ExportFormats();
+// The file dialog's filter: "PDF-Dokument (*.pdf);;SVG-Grafik (*.svg);;…".
+QString ExportFileFilter();
+// The entry for a format.
+const ExportFormatInfo& ExportFormatInfoOf(ExportFormat format);
 
 inline constexpr int DefaultExportDpi = 300;
 inline constexpr int MinExportDpi = 1;
@@ -28,7 +43,7 @@ int FittingRasterDpi(QSizeF sizeMM, int dpi);
 
 // The format the file name's extension asks for (case-insensitive).
 std::optional<ExportFormat> ExportFormatOf(const QString& path);
-// The extensions ExportFormatOf knows, for messages: ".svg, .pdf, .png, .str".
+// The extensions ExportFormatOf knows, for messages: ".svg, .pdf, .png, .str, …".
 QString SupportedExportExtensions();
 
 // The outcome of an export; Message is German and says what went wrong, or,
@@ -46,11 +61,16 @@ struct ExportResult {
 // A failure when out has no known extension or dpi is out of range; Ok otherwise.
 ExportResult CheckExportRequest(const QString& out, int dpi);
 
-// Opens the document file in, lays it out as the editor does and writes it
+// Reads a diagram from the file in, by its extension (a ".STR" document
+// file otherwise). Fails with a German message naming the file and reason.
+ExportResult LoadInput(const QString& in, TDocument& doc);
+
+// Reads the file in with LoadInput, lays it out as the editor does and writes it
 // to out in the format of out's extension; dpi counts for ".png" only.
 ExportResult ExportDocument(const QString& in, const QString& out, int dpi = DefaultExportDpi);
 
-// Writes a document held in memory (".svg", ".pdf", ".png" or ".str").
+// Writes a document held in memory in the format of out's extension (see
+// ExportFormats: pictures, the document, LaTeX, Typst, program skeletons).
 // Lays out the page first; deselects every element. A PNG too large for its
 // resolution is made at a lower one, which the result's message names.
 ExportResult ExportPage(TDocument& doc, const QString& out, int dpi = DefaultExportDpi);

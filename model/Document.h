@@ -4,6 +4,7 @@
 #include "MemoryStream.h"
 #include "ModelGlobals.h"
 #include "Sequence.h"
+#include "UndoHistory.h"
 #include "platform/Surface.h"
 
 #include <QString>
@@ -66,7 +67,7 @@ public:
     int PageWidthMM = 210;       // printable page of the current printer
     int PageHeightMM = 297;
 
-    MemoryStream UndoStream;     // the undo snapshot; undo is possible while it holds data
+    UndoHistory History;         // the undo and redo steps of the changes made
 
     bool IsModified() const { return Struktogramm->Modified; }
 

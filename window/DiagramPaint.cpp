@@ -59,6 +59,7 @@ void TMDIChild::paintEvent(QPaintEvent* event)
     PaintOverflowMark(painter);
     if (RubberBandShown)
         PaintRubberBand(painter);
+    PaintDropMarker(painter);
 
     const bool overflow = doc_->Overflow().Any();
     if (overflow != SheetOverflowShown) {

@@ -62,7 +62,19 @@ public:
         return names;
     }
 
+    QStringList AskImportFileNames(QWidget*) override
+    {
+        if (ImportNames.empty())
+            return {};
+        const QStringList names = ImportNames.front();
+        ImportNames.pop_front();
+        return names;
+    }
+    void ShowNote(QWidget*, const QString& text) override { Notes.push_back(text); }
+
     std::deque<pf::Answer> Answers;
+    std::deque<QStringList> ImportNames; // one list of chosen files for each import dialog
+    std::vector<QString> Notes;
     std::deque<QString> SaveNames;
     std::deque<QStringList> OpenNames; // one list of chosen files for each open dialog
     int OpenAsked = 0;

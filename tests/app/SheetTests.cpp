@@ -2,6 +2,7 @@
 // sheet, fitting it to the sheet, the print preview and the operator symbols.
 #include "AppSupport.h"
 
+#include "app/Settings.h"
 #include "model/Document.h"
 
 #include <QAction>
@@ -150,14 +151,14 @@ TEST_F(Sheet, OperatorSymbolsAreASettingKeptAcrossStarts)
 
     item.trigger();
     EXPECT_TRUE(OperatorSymbols);
-    EXPECT_TRUE(QSettings().value(QLatin1String(SettingOperatorSymbols)).toBool());
+    EXPECT_TRUE(ProgramSettings()->value(QLatin1String(SettingOperatorSymbols)).toBool());
     {
         TMainForm second;
         EXPECT_TRUE(second.findChild<QAction*>(QStringLiteral("FormatOperatorSymbolsItem"))->isChecked());
     }
     item.trigger();
     EXPECT_FALSE(OperatorSymbols);
-    EXPECT_FALSE(QSettings().value(QLatin1String(SettingOperatorSymbols)).toBool());
+    EXPECT_FALSE(ProgramSettings()->value(QLatin1String(SettingOperatorSymbols)).toBool());
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST(DocumentCreation, NewDocumentHasTheDefaultsOfANewWindow)
     EXPECT_EQ(doc.PageHeightMM, 297);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_FALSE(doc.HasFileName);
-    EXPECT_TRUE(doc.UndoStream.IsEmpty());
+    EXPECT_FALSE(doc.History.CanUndo());
 }
 
 // An empty diagram without comment: the frame is Round(100 s) wide and

@@ -60,10 +60,26 @@ TEST(ExportFormat, ChosenByExtensionIgnoringCase)
     const std::pair<const char*, std::optional<ExportFormat>> cases[] = {
         {"a.svg", ExportFormat::Svg}, {"B.PNG", ExportFormat::Png}, {"c.Pdf", ExportFormat::Pdf},
         {"d.STR", ExportFormat::Str}, {"e.gif", std::nullopt},      {"svg", std::nullopt},
-        {"f.png/g", std::nullopt},
+        {"f.png/g", std::nullopt},     {"g.TEX", ExportFormat::Tex},   {"h.typ", ExportFormat::Typst},
+        {"i.py", ExportFormat::Python}, {"j.java", ExportFormat::Java}, {"k.c", ExportFormat::C},
+        {"l.pas", ExportFormat::Pascal}, {"m.cpp", std::nullopt},
     };
     for (const auto& [path, format] : cases)
         EXPECT_EQ(ExportFormatOf(path), format) << path;
+}
+
+// The file dialog's filter offers every format by name and extension, and
+// each extension leads back to its format.
+TEST(ExportFormat, FilterOffersEveryFormat)
+{
+    const QStringList filters = ExportFileFilter().split(";;");
+    ASSERT_EQ(filters.size(), static_cast<qsizetype>(ExportFormats().size()));
+    for (std::size_t i = 0; i < ExportFormats().size(); ++i) {
+        const ExportFormatInfo& f = ExportFormats()[i];
+        EXPECT_EQ(filters[static_cast<qsizetype>(i)], QStringLiteral("%1 (*.%2)").arg(f.Name, f.Extension));
+        EXPECT_EQ(ExportFormatOf("x." + f.Extension), f.Format) << f.Extension.toStdString();
+        EXPECT_EQ(&ExportFormatInfoOf(f.Format), &f);
+    }
 }
 
 TEST_F(Export, SvgHasTheFrameAsViewBoxAndItsSizeInMillimetres)
