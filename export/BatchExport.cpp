@@ -82,6 +82,8 @@ bool ExportBatch(const QStringList& inputs, const QString& dir, const QString& e
         const ExportResult result = ExportDocument(job.Input, job.Output, dpi);
         if (!result.Ok)
             report(job, result.Message);
+        else if (!result.Message.isEmpty())
+            err << QStringLiteral("Hinweis zu \u201E%1\u201C: %2\n").arg(Native(job.Input), result.Message);
     }
     return allWritten;
 }

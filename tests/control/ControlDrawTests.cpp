@@ -198,4 +198,38 @@ TEST_F(ControlDraw, NoLineReachesBeyondTheOutline)
     }
 }
 
+// The box of a set of elements with their whole outlines: each rectangle at
+// the drawing scale, widened by half the widest pen drawn in it, nested
+// elements included.
+TEST_F(ControlDraw, OutlineBoxOfASetTakesInEveryPenHalfOutside)
+{
+    TElement& decision = Prepend(CreateElement(ElementKind::If));
+    TElement& block = Prepend(CreateElement(ElementKind::Block));
+    top.Layout();
+    const pf::Rect b{block.Left, block.Top, block.Left + block.Width, block.Top + block.Height};
+    const pf::Rect d{decision.Left, decision.Top, decision.Left + decision.Width, decision.Top + decision.Height};
+    EXPECT_FALSE(OutlineBoxOf({}).has_value());
+
+    const auto expectBox = [](std::optional<pf::Rect> got, pf::Rect want) {
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(*got, want) << got->left << "," << got->top << "," << got->right << "," << got->bottom;
+    };
+    expectBox(OutlineBoxOf({&block}), pf::Rect{b.left - 2, b.top - 2, b.right + 2, b.bottom + 2});
+    block.ContentLineWidth = 7; // the wider pen counts, half rounded up
+    expectBox(OutlineBoxOf({&block}), pf::Rect{b.left - 4, b.top - 4, b.right + 4, b.bottom + 4});
+    expectBox(OutlineBoxOf({&block, &decision}), pf::Rect{b.left - 4, b.top - 4, b.right + 4, d.bottom + 2});
+
+    decision.Child(0).At(0).BorderLineWidth = 40; // nested deep inside
+    expectBox(OutlineBoxOf({&decision}), pf::Rect{d.left - 20, d.top - 20, d.right + 20, d.bottom + 20});
+
+    DrawScale = 0.5;
+    DrawOriginX = block.Left;
+    DrawOriginY = block.Top;
+    const Coord halfWidth = (block.Width + 1) / 2;
+    const std::optional<pf::Rect> scaled = OutlineBoxOf({&block});
+    ASSERT_TRUE(scaled.has_value());
+    EXPECT_EQ(scaled->left, b.left - 2); // a 7-unit pen is 3.5 units wide at half size: 2 outside
+    EXPECT_NEAR(scaled->right, b.left + halfWidth + 2, 1);
+}
+
 } // namespace

@@ -152,6 +152,30 @@ TEST(CommandLineRun, ExitCodesAndMessages)
     EXPECT_TRUE(unknown.err.contains("Aufruf:")) << unknown.err.toStdString();
 }
 
+// A picture too large for its resolution is written at a lower one, and the
+// run says so on standard error, alone and in a batch.
+TEST(CommandLineRun, OversizedPictureIsWrittenWithANote)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString wide = dir.filePath("breit.STR");
+    {
+        TDocument doc;
+        doc.Title = QString(255, QLatin1Char('W')); // many metres wide in a 200-point font
+        doc.TitleFont.Size = 200;
+        SaveDocumentFile(wide, doc);
+    }
+    const Outcome single = Quelbrix({"--export", wide, dir.filePath("breit.png")});
+    EXPECT_EQ(single.exitCode, 0);
+    EXPECT_TRUE(single.err.startsWith("Hinweis: ") && single.err.contains("dpi statt 300 dpi"))
+        << single.err.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("breit.png")));
+
+    const Outcome batch = Quelbrix({"--export-dir", dir.filePath("aus"), "--format", "png", wide});
+    EXPECT_EQ(batch.exitCode, 0);
+    EXPECT_TRUE(batch.err.contains("breit.STR") && batch.err.contains("dpi statt 300 dpi")) << batch.err.toStdString();
+}
+
 void SaveDiagram(const QString& path, const QString& title)
 {
     TDocument doc;

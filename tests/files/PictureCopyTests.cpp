@@ -188,4 +188,21 @@ TEST_F(PictureCopy, HugeTitleGivesAnImageWithinTheBoundsAndSaysSo)
         << form.StatusLine().text().toStdString();
 }
 
+// The picture is made and put on the clipboard under the busy cursor, which
+// goes again afterwards.
+TEST_F(PictureCopy, ShowsTheBusyCursorWhileItWorks)
+{
+    Diagram();
+    bool busyWhenPut = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [&busyWhenPut] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            busyWhenPut = cursor && cursor->shape() == Qt::WaitCursor;
+        });
+    CopyPicture();
+    QObject::disconnect(watch);
+    EXPECT_TRUE(busyWhenPut);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 } // namespace
