@@ -4,6 +4,9 @@
 #include "Clock.h"
 #include "Settings.h"
 #include "ZoomText.h"
+#include "model/Document.h"
+#include "persist/RecoveryStore.h"
+#include "window/DiagramWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -18,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -55,6 +59,7 @@ TMainForm::TMainForm(QWidget* parent)
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::SubWindowActivated);
 
     BuildMenus();
+    OperatorSymbols = CommandAction(Command::FormatOperatorSymbols).isChecked();
     BuildSpeedBar();
     BuildPalette();
     BuildStatusLine();
@@ -112,10 +117,23 @@ void TMainForm::BuildMenus()
             menu->addSeparator();
         auto* action = new QAction(this);
         action->setObjectName(QLatin1String(row.Name));
-        action->setShortcut(row.Key);
+        if (row.AlsoKey.isEmpty())
+            action->setShortcut(row.Key);
+        else
+            action->setShortcuts({row.Key, row.AlsoKey});
         action->setStatusTip(QString::fromUtf8(row.Hint));
         action->setIconVisibleInMenu(false);
-        connect(action, &QAction::triggered, this, row.Handler);
+        if (row.Setting) {
+            action->setCheckable(true);
+            action->setChecked(ProgramSettings()->value(QLatin1String(row.Setting), false).toBool());
+            const QString key = QLatin1String(row.Setting);
+            connect(action, &QAction::toggled, this, [this, key, handler = row.Handler](bool on) {
+                ProgramSettings()->setValue(key, on);
+                (this->*handler)();
+            });
+        } else {
+            connect(action, &QAction::triggered, this, row.Handler);
+        }
         menu->addAction(action);
         commandActions_[row.Id] = action;
         SetCommandCaption(row.Id, QString::fromUtf8(row.Caption));
@@ -288,7 +306,32 @@ bool TMainForm::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-void TMainForm::ShowHint(const QString& hint) { statusLine_->setText(HintLongPart(hint)); }
+void TMainForm::ShowHint(const QString& hint)
+{
+    const QString text = HintLongPart(hint);
+    statusLine_->setText(text.isEmpty() ? RestingStatus() : text);
+}
+
+QString TMainForm::RestingStatus() const
+{
+    const TMDIChild* w = ActiveDiagramWindow();
+    return w && w->Document().Overflow().Any() ? SheetOverflowMessage() : QString();
+}
+
+void TMainForm::RefreshRestingStatus()
+{
+    // Only where no hint is showing.
+    const QString shown = statusLine_->text();
+    if (shown.isEmpty() || shown == SheetOverflowMessage())
+        statusLine_->setText(RestingStatus());
+}
+
+void TMainForm::SheetOverflowChanged(TMDIChild&) { RefreshRestingStatus(); }
+
+QString SheetOverflowMessage()
+{
+    return QStringLiteral("Das Struktogramm ist größer als das Blatt – Format › Auf Seite einpassen");
+}
 
 void TMainForm::UpdateClock() { timePanel_->setText(ClockText(QTime::currentTime())); }
 

@@ -61,7 +61,8 @@ void TMainForm::UpdateCommandStates()
     const std::vector<TMDIChild*> windows = DiagramWindows();
     TMDIChild* w = ActiveDiagramWindow();
     const bool hasWindows = !windows.empty();
-    const bool canUndo = w && w->CanUndo();
+    const bool canUndo = w && (w->CanUndo() || TextModeMemo());
+    const bool canRedo = w && (w->CanRedo() || TextModeMemo());
     bool canCutCopy = false;
     bool canPaste = false;
     if (w && !w->TextMode) {
@@ -81,6 +82,8 @@ void TMainForm::UpdateCommandStates()
             return hasWindows;
         case Enabling::CanUndo:
             return canUndo;
+        case Enabling::CanRedo:
+            return canRedo;
         case Enabling::CanCutCopy:
             return canCutCopy;
         case Enabling::CanPaste:
@@ -100,6 +103,7 @@ void TMainForm::UpdateCommandStates()
     if (pasteButton_->isChecked() &&
         std::none_of(windows.begin(), windows.end(), [](TMDIChild* c) { return c->InPasteMode(); }))
         SetPasteIndicator(false);
+    RefreshRestingStatus();
 }
 
 // The zoom box.
@@ -153,4 +157,5 @@ void TMainForm::ZoomChanged(TMDIChild& window)
 void TMainForm::WindowActivated(TMDIChild& window)
 {
     zoomBox_->setEditText(ZoomBoxText(pf::RoundHalfEven(window.Zoom * 100.0)));
+    RefreshRestingStatus();
 }

@@ -5,7 +5,6 @@
 #include "CompoundParts.h"
 #include "ElementRecords.h"
 #include "FieldLimits.h"
-#include "model/Cp1252.h"
 #include "model/Document.h"
 #include "model/ModelGlobals.h"
 #include "model/Sequence.h"
@@ -18,8 +17,6 @@ using ElementList = std::vector<std::unique_ptr<TElement>>;
 
 // A sequence in stream form is at least its end mark.
 constexpr qsizetype kEmptyStreamSequenceBytes = 2;
-// The undo snapshot's title: a length byte and 255 character bytes.
-constexpr qsizetype kTitleFieldBytes = 1 + MaxStringLength;
 
 void WriteSequence(ByteWriter& w, const TStruktogramm& s);
 
@@ -89,21 +86,6 @@ ElementList ReadSequence(ByteReader& r, int depth)
 }
 
 void Append(MemoryStream& stream, const ByteWriter& w) { stream.Write(w.Data().constData(), w.Data().size()); }
-
-void WriteTitleField(ByteWriter& w, const QString& title)
-{
-    QByteArray field = ToCp1252(title).left(MaxStringLength);
-    const auto length = static_cast<std::uint8_t>(field.size());
-    field.prepend(static_cast<char>(length));
-    field.resize(kTitleFieldBytes, '\0');
-    w.Bytes(field.constData(), field.size());
-}
-
-QString ReadTitleField(ByteReader& r)
-{
-    const std::uint8_t* field = r.Take(kTitleFieldBytes);
-    return FromCp1252(reinterpret_cast<const char*>(field + 1), field[0]);
-}
 
 } // namespace
 
@@ -205,44 +187,33 @@ bool PasteTransfer(TDocument& doc, MemoryStream& transfer, pf::Point p, std::uin
     return true;
 }
 
-void TakeUndoSnapshot(TDocument& doc)
+void TakeUndoSnapshot(TDocument& doc) { doc.History.Record(doc); }
+
+namespace {
+
+// After a step the document holds another tree: nothing of it is selected
+// and it is laid out for the page's scale.
+void AfterStep(TDocument& doc)
 {
-    ByteWriter w;
-    w.Coord16(doc.TitleLeft);
-    w.Coord16(doc.TitleTop);
-    w.Font(doc.CommentFont); // the comment font first, unlike the document file
-    w.Font(doc.TitleFont);
-    WriteTitleField(w, doc.Title);
-    w.StringList(doc.Comment);
-    CopySelectedOnly = false;
-    WriteSequence(w, *doc.Struktogramm);
-    doc.UndoStream.Clear();
-    Append(doc.UndoStream, w);
+    SelectionOwner = nullptr;
+    doc.Struktogramm->DeselectAll();
+    doc.Struktogramm->Layout();
 }
+
+} // namespace
 
 bool RestoreUndoSnapshot(TDocument& doc)
 {
-    if (doc.UndoStream.IsEmpty())
+    if (!doc.History.Undo(doc))
         return false;
-    ByteReader r(doc.UndoStream.Data());
-    const Coord titleLeft = r.Int16();
-    const Coord titleTop = r.Int16();
-    const FontRec commentFont = r.Font();
-    const FontRec titleFont = r.Font();
-    QString title = ReadTitleField(r);
-    QStringList comment = r.StringList();
-    // The page layout moves the sequence to its place at the next paint.
-    auto diagram = std::make_unique<TStruktogramm>(titleLeft, titleTop, 0, 0);
-    for (auto& e : ReadSequence(r, 0))
-        diagram->Append(std::move(e));
+    AfterStep(doc);
+    return true;
+}
 
-    doc.Struktogramm = std::move(diagram);
-    doc.CommentFont = commentFont;
-    doc.TitleFont = titleFont;
-    doc.Title = std::move(title);
-    doc.Comment = std::move(comment);
-    doc.UndoStream.Clear(); // once per snapshot; there is no redo
-    SelectionOwner = nullptr;
-    doc.Struktogramm->Layout();
+bool RestoreRedoSnapshot(TDocument& doc)
+{
+    if (!doc.History.Redo(doc))
+        return false;
+    AfterStep(doc);
     return true;
 }

@@ -14,6 +14,8 @@ int main(int argc, char** argv)
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quelbrix"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quelbrix"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

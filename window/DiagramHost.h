@@ -62,4 +62,6 @@ public:
     // The window starts editing a text with the one block text dialog: any
     // other window still in text mode hands the dialog over first.
     virtual void TextModeStarting(TMDIChild& window) {}
+    // The window's frame began or ceased to reach beyond its sheet.
+    virtual void SheetOverflowChanged(TMDIChild& window) {}
 };

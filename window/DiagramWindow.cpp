@@ -58,7 +58,7 @@ TMDIChild::TMDIChild(DiagramHost& host, QWidget* parent)
 
     SetViewMapping(*canvas_);
     blockLineHeight_ = LineHeightOn(*canvas_, doc_->BlockFont);
-    doc_->UndoStream.Clear();
+    doc_->History.Clear();
     doc_->Struktogramm->Modified = false;
     UpdateScrollRanges();
 }
@@ -152,6 +152,11 @@ QPoint TMDIChild::DiagramToClient(pf::Point p) const
     const TStruktogramm& seq = *doc_->Struktogramm;
     const double pageX = seq.Left + (p.x - seq.Left) * doc_->Scale;
     const double pageY = seq.Top + (p.y - seq.Top) * doc_->Scale;
+    return PageToClient(pageX, pageY);
+}
+
+QPoint TMDIChild::PageToClient(double pageX, double pageY) const
+{
     return QPoint(pf::RoundHalfEven((pageX + 100) * Zoom / unitsPerPixelX_) - HorzScrollPos(),
                   pf::RoundHalfEven((pageY + 100) * Zoom / unitsPerPixelY_) - VertScrollPos());
 }
@@ -305,6 +310,7 @@ void TMDIChild::SetTextMode(bool on)
         SelectionSequence = nullptr;
         // Undo afterwards brings back the text as it was before the dialog.
         TakeUndoSnapshot(*doc_);
+        textModeRecord_ = doc_->History.Records();
         if (dialog) {
             if (dialog->isVisible())
                 dialog->FormShow(); // it edits another element now
@@ -333,6 +339,30 @@ void TMDIChild::StoreTextAndEndTextMode()
     viewport()->update();
 }
 
+void TMDIChild::LeaveUnchangedTextMode()
+{
+    if (!TextMode)
+        return;
+    SetTextMode(false);
+    if (doc_->History.Records() == textModeRecord_ && RestoreUndoSnapshot(*doc_))
+        doc_->History.ForgetNewestRedo();
+    ForgetElementPointers();
+    viewport()->update();
+}
+
+void TMDIChild::SelectAll()
+{
+    ResetSelectionGlobals();
+    TStruktogramm& seq = *doc_->Struktogramm;
+    seq.DeselectAll();
+    for (int i = 0; i < seq.Count(); ++i)
+        seq.At(i).SetSelected(true);
+    SelectionSequence = seq.IsEmpty() ? nullptr : &seq;
+    SelectionOwner = SelectionSequence;
+    host_.UpdateCommandStates();
+    viewport()->update();
+}
+
 void TMDIChild::DeleteSelection()
 {
     if (SelectionSequence)
@@ -348,7 +378,19 @@ void TMDIChild::Undo()
 {
     if (!RestoreUndoSnapshot(*doc_))
         return;
-    ForgetElementPointers(); // the diagram is a new one
+    AfterHistoryStep();
+}
+
+void TMDIChild::Redo()
+{
+    if (!RestoreRedoSnapshot(*doc_))
+        return;
+    AfterHistoryStep();
+}
+
+void TMDIChild::AfterHistoryStep()
+{
+    ForgetElementPointers(); // the diagram is another tree now
     viewport()->repaint();
     host_.UpdateCommandStates();
 }

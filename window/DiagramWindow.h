@@ -44,6 +44,7 @@ public:
     pf::Point MovePoint;        // last drag position in client pixels; after release the release point in page units
     double Zoom = 1.0;          // 1.0 = 100 %
     bool RubberBandShown = false;
+    bool SheetOverflowShown = false; // the last paint marked the sheet's edge as cutting the diagram
     bool MouseIsDown = false;
     int DownScrollX = 0;
     int DownScrollY = 0;
@@ -75,6 +76,8 @@ public:
     pf::Point ClientToDiagram(int x, int y, int scrollX, int scrollY) const;
     // The other way: where an unscaled diagram point appears in client pixels now.
     QPoint DiagramToClient(pf::Point p) const;
+    // Where a point of the sheet (page units) appears in client pixels now.
+    QPoint PageToClient(double pageX, double pageY) const;
 
     // The window became the active diagram window (the main window calls it
     // when the MDI area activates it): it becomes the measuring context, the
@@ -115,12 +118,20 @@ public:
     // when another window takes the dialog over. Nothing happens outside
     // text mode.
     void StoreTextAndEndTextMode();
+    // Text mode ends with nothing typed: the dialog's text is not stored, and
+    // when no other change came after its start, the step that text mode
+    // recorded is taken back without leaving a redo step.
+    void LeaveUnchangedTextMode();
     // The diagram side of the edit commands; each keeps SelectionSequence and
     // TextElement valid and repaints.
     void Undo();
+    void Redo();
+    // Selects every element of the diagram's top level.
+    void SelectAll();
     void CutSelection();
     void CopySelection();
-    bool CanUndo() const { return !doc_->UndoStream.IsEmpty(); }
+    bool CanUndo() const { return doc_->History.CanUndo(); }
+    bool CanRedo() const { return doc_->History.CanRedo(); }
 
     // Paste mode: the drag cursor; the next release pastes the transfer stream.
     void SetPasteMode(bool on);
@@ -184,6 +195,8 @@ private:
     // mark: after anything that may have deleted or replaced elements or
     // sequences (delete, cut, undo, paste, insertion) and when closing.
     void ForgetElementPointers();
+    // After an undo or redo step: pointers, repaint, commands.
+    void AfterHistoryStep();
     // A release with the text tool: the block text dialog for the element
     // under MovePoint, or the diagram format for the title band.
     void ReleaseWithTextTool();
@@ -195,6 +208,7 @@ private:
     // The rubber band's outline in client pixels.
     QRect RubberBandRect() const;
     void PaintRubberBand(QPainter& painter) const;
+    void PaintOverflowMark(QPainter& painter) const;
     // The press point (unscaled diagram units) lies on a selected element.
     bool OnSelection(pf::Point p) const;
     // The diagram window under a point of the screen: this one or another.
@@ -230,6 +244,7 @@ private:
     double unitsPerPixelY_ = 254.0 / 96.0;
     Coord blockLineHeight_ = 0;
     bool pasteMode_ = false;
+    unsigned long long textModeRecord_ = 0; // the history's record count when text mode began
     // After a zoom by the wheel, the keys or a fit: the page point (page
     // units) held at a place of the client area (as fractions of its width
     // and height). The scroll ranges reach as far as that needs, so a sheet
