@@ -189,8 +189,10 @@ void TMainForm::BuildSpeedBar()
                                 QStringLiteral("50 %"), QStringLiteral("66 %"), QStringLiteral("75 %"),
                                 QStringLiteral("100 %"), QStringLiteral("150 %"), QStringLiteral("200 %"),
                                 QStringLiteral("300 %"), QStringLiteral("400 %")});
+            zoomBox_->insertSeparator(zoomBox_->count());
             for (const QString& fit : ZoomFitEntries())
                 zoomBox_->addItem(fit);
+            zoomBox_->setMaxVisibleItems(zoomBox_->count());
             zoomBox_->setCurrentIndex(6);
             zoomBox_->setEditText(ZoomBoxText(100));
             zoomBox_->setMinimumContentsLength(6);

@@ -181,9 +181,11 @@ void TMDIChild::UpdateScrollRanges()
     };
     std::optional<int> wantX;
     std::optional<int> wantY;
-    if (fitCentre_) {
-        wantX = RoundHalfEven((fitCentre_->x() + 100) * Zoom / unitsPerPixelX_) - viewport()->width() / 2;
-        wantY = RoundHalfEven((fitCentre_->y() + 100) * Zoom / unitsPerPixelY_) - viewport()->height() / 2;
+    if (anchor_) {
+        wantX = RoundHalfEven((anchor_->Page.x() + 100) * Zoom / unitsPerPixelX_)
+            - RoundHalfEven(anchor_->Client.x() * viewport()->width());
+        wantY = RoundHalfEven((anchor_->Page.y() + 100) * Zoom / unitsPerPixelY_)
+            - RoundHalfEven(anchor_->Client.y() * viewport()->height());
     }
     setRange(h, width, viewport()->width(), wantX);
     setRange(v, height, viewport()->height(), wantY);
@@ -203,7 +205,7 @@ void TMDIChild::SetZoom(double zoom)
     if (!(zoom > 0.0))
         return;
     Zoom = zoom;
-    fitCentre_.reset();
+    anchor_.reset();
     UpdateScrollRanges();
     viewport()->repaint();
 }

@@ -189,8 +189,8 @@ private:
     void UpdateScrollRanges();
     // Zoom := zoom without repainting; the zoom box is told.
     void ChangeZoom(double zoom);
-    // Scrolls so that the page point (page units) appears at the client point.
-    void ScrollPageTo(double pageX, double pageY, QPoint client);
+    // Holds the page point (page units) at the client point and scrolls there.
+    void AnchorPageAt(QPointF page, QPoint client);
     // Forgets the selection and the text element and clears every selection
     // mark: after anything that may have deleted or replaced elements or
     // sequences (delete, cut, undo, paste, insertion) and when closing.
@@ -245,9 +245,16 @@ private:
     Coord blockLineHeight_ = 0;
     bool pasteMode_ = false;
     unsigned long long textModeRecord_ = 0; // the history's record count when text mode began
-    // While a fit zoom is in force: the page point (page units) that the
-    // fit put into the middle of the client area; the scroll ranges reach it.
-    std::optional<QPointF> fitCentre_;
+    // After a zoom by the wheel, the keys or a fit: the page point (page
+    // units) held at a place of the client area (as fractions of its width
+    // and height). The scroll ranges reach as far as that needs, so a sheet
+    // smaller than the client area stays where the zoom put it. A zoom set
+    // by number lets go of it.
+    struct ViewAnchor {
+        QPointF Page;
+        QPointF Client;
+    };
+    std::optional<ViewAnchor> anchor_;
     bool dragCandidate_ = false; // pressed with the select tool on the selection
     bool dragging_ = false;      // that press moved far enough: the selection is dragged
     std::uint8_t dragMode_ = 1;  // the pressed button's insertion mode

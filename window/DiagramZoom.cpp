@@ -28,15 +28,21 @@ int TMDIChild::ZoomPercent() const { return pf::RoundHalfEven(Zoom * 100.0); }
 void TMDIChild::ChangeZoom(double zoom)
 {
     Zoom = zoom;
-    fitCentre_.reset();
+    anchor_.reset();
     UpdateScrollRanges();
     host_.ZoomChanged(*this);
 }
 
-void TMDIChild::ScrollPageTo(double pageX, double pageY, QPoint client)
+void TMDIChild::AnchorPageAt(QPointF page, QPoint client)
 {
-    horizontalScrollBar()->setValue(pf::RoundHalfEven((pageX + 100) * Zoom / unitsPerPixelX_) - client.x());
-    verticalScrollBar()->setValue(pf::RoundHalfEven((pageY + 100) * Zoom / unitsPerPixelY_) - client.y());
+    const double width = std::max(1, ClientWidth());
+    const double height = std::max(1, ClientHeight());
+    anchor_ = ViewAnchor{page, QPointF(client.x() / width, client.y() / height)};
+    UpdateScrollRanges(); // the ranges reach the anchored position: it is their minimum or within them
+    horizontalScrollBar()->setValue(
+        pf::RoundHalfEven((page.x() + 100) * Zoom / unitsPerPixelX_) - pf::RoundHalfEven(anchor_->Client.x() * width));
+    verticalScrollBar()->setValue(
+        pf::RoundHalfEven((page.y() + 100) * Zoom / unitsPerPixelY_) - pf::RoundHalfEven(anchor_->Client.y() * height));
 }
 
 void TMDIChild::ZoomStep(int steps, QPoint anchor)
@@ -52,7 +58,7 @@ void TMDIChild::ZoomStep(int steps, QPoint anchor)
     const double pageX = (HorzScrollPos() + anchor.x()) * unitsPerPixelX_ / Zoom - 100;
     const double pageY = (VertScrollPos() + anchor.y()) * unitsPerPixelY_ / Zoom - 100;
     ChangeZoom(target / 100.0);
-    ScrollPageTo(pageX, pageY, anchor);
+    AnchorPageAt(QPointF(pageX, pageY), anchor);
     viewport()->update();
 }
 
@@ -103,13 +109,11 @@ void TMDIChild::ZoomToFit(Fit fit)
     }
 
     ChangeZoom(zoom);
-    fitCentre_ = QPointF(centreX, centreY);
-    UpdateScrollRanges();
+    AnchorPageAt(QPointF(centreX, centreY), QPoint(ClientWidth() / 2, ClientHeight() / 2));
     // The scroll area shows and hides its bars a moment later; the client
     // area must have its new size before the view is centred in it.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    UpdateScrollRanges();
-    ScrollPageTo(centreX, centreY, QPoint(ClientWidth() / 2, ClientHeight() / 2));
+    AnchorPageAt(QPointF(centreX, centreY), QPoint(ClientWidth() / 2, ClientHeight() / 2));
     viewport()->update();
 }
 

@@ -66,6 +66,7 @@ TEST_F(Drag, MovesBelowAboveOrCopiesAsOneUndoStep)
         EXPECT_TRUE(host.Transfer.IsEmpty()); // the clipboard of cut and copy is not touched
         w->Undo();
         EXPECT_EQ(Texts(Top()), Start);
+        EXPECT_FALSE(w->CanUndo()); // the move was one step, not a cut and a paste
     }
 }
 

@@ -48,6 +48,15 @@ TEST_F(Zoom, CtrlWheelZoomsInTenPercentStepsKeepingThePointUnderThePointer)
         EXPECT_NEAR(after.x, before.x, PixelUnits());
         EXPECT_NEAR(after.y, before.y, PixelUnits());
     }
+    // Also where the sheet is smaller than the window: it moves, not the point.
+    w->SetZoom(0.4);
+    const QPoint at(500, 300);
+    const pf::Point before = PageAt(at);
+    Wheel(at, -1, Qt::ControlModifier);
+    Wheel(at, 2, Qt::ControlModifier);
+    EXPECT_EQ(w->ZoomPercent(), 50);
+    EXPECT_NEAR(PageAt(at).x, before.x, PixelUnits());
+    EXPECT_NEAR(PageAt(at).y, before.y, PixelUnits());
 }
 
 // A zoom between the steps goes to the next multiple of 10; the steps stop
