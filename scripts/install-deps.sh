@@ -6,10 +6,10 @@
 set -euo pipefail
 
 packages=(
-  g++ make cmake pkg-config
+  g++ gcc make cmake pkg-config python3
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev poppler-utils
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
   desktop-file-utils appstream

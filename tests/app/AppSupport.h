@@ -25,7 +25,7 @@
 
 // Answers the program's questions from queues and remembers what was asked.
 // An empty queue answers "&Nein" and cancels the file dialogs.
-class AppQuestions final : public pf::Questions {
+class AppQuestions : public pf::Questions {
 public:
     AppQuestions() { pf::SetUserQuestions(this); }
     ~AppQuestions() override { pf::SetUserQuestions(nullptr); }
@@ -62,7 +62,19 @@ public:
         return names;
     }
 
+    QStringList AskImportFileNames(QWidget*) override
+    {
+        if (ImportNames.empty())
+            return {};
+        const QStringList names = ImportNames.front();
+        ImportNames.pop_front();
+        return names;
+    }
+    void ShowNote(QWidget*, const QString& text) override { Notes.push_back(text); }
+
     std::deque<pf::Answer> Answers;
+    std::deque<QStringList> ImportNames; // one list of chosen files for each import dialog
+    std::vector<QString> Notes;
     std::deque<QString> SaveNames;
     std::deque<QStringList> OpenNames; // one list of chosen files for each open dialog
     int OpenAsked = 0;
