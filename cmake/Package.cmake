@@ -42,8 +42,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 interface. Elements are picked from a tool palette - statement, decision,
 pre-tested, post-tested and endless loop, case, call, exit - and clicked
 into the diagram, which lays itself out. Diagrams are saved as .STR files,
-printed with a title, comment lines and a frame, copied as pictures and
-exported to SVG, PDF and PNG from the command line.
+printed with a title, comment lines and a frame, copied as pictures, and
+exported to SVG, PDF, PNG, LaTeX (struktex), Typst and program skeletons in
+Python, Java, C and Pascal; Python programs become diagrams.
 
 The package includes example diagrams, manual pages in German and English
 and the program's help in German.")

@@ -70,8 +70,8 @@ sleep 0.5
 
 # Two examples side by side at 50 %: the main window.
 zoom() {
-  click "$main" 248 35 # the zoom box
-  xdotool key --clearmodifiers ctrl+a
+  click "$main" 290 35 # the zoom box
+  xdotool key --clearmodifiers End shift+Home
   xdotool type "$1"
   xdotool key Return
   sleep 0.5
