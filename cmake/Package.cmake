@@ -1,13 +1,17 @@
 # The Debian package, built by scripts/package.sh with CPack's DEB generator.
-# The licence goes with every install; the Debian copyright file and
-# changelog only where a package is made (QB_DEBIAN_PACKAGE).
+# An install carries the licence; a Debian package (QB_DEBIAN_PACKAGE)
+# carries the copyright file and the changelog instead. The package is
+# native (its version has no Debian revision), so the changelog is
+# changelog.gz.
 option(QB_DEBIAN_PACKAGE "Install the files a Debian package needs (copyright, changelog)" OFF)
 
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${QB_INSTALL_DOCDIR})
-
-if(QB_DEBIAN_PACKAGE)
+if(NOT QB_DEBIAN_PACKAGE)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${QB_INSTALL_DOCDIR})
+else()
+  # The copyright file names the licence, whose text Debian keeps in
+  # /usr/share/common-licenses.
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${QB_INSTALL_DOCDIR})
-  set(debian_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz)
+  set(debian_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
   add_custom_command(
     OUTPUT ${debian_changelog}
     COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/changelog > ${debian_changelog}
@@ -32,14 +36,16 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the library scan cannot see: the help's database plugin, Qt's own
 # German texts and the fonts with Arial's metrics.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-translations-l10n, fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Quelbrix draws Nassi-Shneiderman diagrams (structograms) with a German user
- interface. Elements are picked from a tool palette - statement, decision,
- pre-tested, post-tested and endless loop, case, call, exit - and clicked
- into the diagram, which lays itself out. Diagrams are saved as \".STR\"
- files, printed with a title, comment lines and a frame, copied as pictures
- and exported to SVG, PDF and PNG from the command line.
- .
- The package includes example diagrams, a manual page and the program's
- help in German.")
+# The long description; CPack puts the summary above it and indents it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Quelbrix draws Nassi-Shneiderman diagrams (structograms) with a German user
+interface. Elements are picked from a tool palette - statement, decision,
+pre-tested, post-tested and endless loop, case, call, exit - and clicked
+into the diagram, which lays itself out. Diagrams are saved as .STR files,
+printed with a title, comment lines and a frame, copied as pictures, and
+exported to SVG, PDF, PNG, LaTeX (struktex), Typst and program skeletons in
+Python, Java, C and Pascal; Python programs become diagrams.
+
+The package includes example diagrams, manual pages in German and English
+and the program's help in German.")
 include(CPack)

@@ -40,7 +40,9 @@ examples=("$prefix"/share/quelbrix/examples/*.STR)
 for size in 16 48 256; do
   png="$prefix/share/icons/hicolor/${size}x${size}/apps/de.quelbrix.Quelbrix.png"
   [ -s "$png" ] || continue
-  actual=$(python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' "$png")
+  # PNG: width and height are big-endian 32-bit numbers at bytes 16 and 20.
+  read -r w1 w2 w3 w4 h1 h2 h3 h4 < <(od -An -tu1 -j16 -N8 "$png")
+  actual="$(( (w1 << 24) | (w2 << 16) | (w3 << 8) | w4 ))x$(( (h1 << 24) | (h2 << 16) | (h3 << 8) | h4 ))"
   [ "$actual" = "${size}x${size}" ] || fail "$png is $actual"
 done
 

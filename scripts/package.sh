@@ -6,7 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build-package}
 scripts/install-deps.sh --for-package
+# Debian's hardening flags (dpkg-buildflags) for the program.
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS) -Wl,-z,now" \
   -DQB_DEBIAN_PACKAGE=ON -DQB_BUILD_TESTS=OFF -DQB_BUILD_BENCH=OFF "$@" >/dev/null
 cmake --build "$BUILD_DIR" -j "${JOBS:-$(nproc)}" >/dev/null
 (cd "$BUILD_DIR" && cpack -G DEB >/dev/null)

@@ -30,32 +30,31 @@ trap cleanup EXIT
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 export XDG_DATA_DIRS="$prefix/share:/usr/share"
-export LANG=de_DE.UTF-8
-HOME=$(mktemp -d) "$prefix/bin/quelbrix" >/dev/null 2>&1 &
+mkdir -p "$prefix/home/benutzer"
+HOME="$prefix/home/benutzer" "$prefix/bin/quelbrix" >/dev/null 2>&1 &
 app=$!
 
-# A window whose title starts with the text, once it is shown.
-window() { xdotool search --sync --onlyvisible --name "^$1" | head -n 1; }
+# The first shown window whose title matches the pattern, waiting for it.
+window() { xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
 shot() { sleep 1; import -window "$1" "$out/$2.png"; echo "$out/$2.png"; }
 keys() { xdotool windowfocus --sync "$main"; xdotool key --clearmodifiers "$@"; sleep 0.5; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.5; }
 
-main=$(window 'Quelbrix$')
+main=$(window '^Quelbrix$')
 sleep 1
 
 # "Datei › Beispiele…": the file dialog on the installed examples.
 keys alt+d l
-dialog=$(window 'Öffnen')
-click "$dialog" 140 30 # the list: the examples by name
+dialog=$(window 'ffnen')
 shot "$dialog" beispiele
 xdotool type --delay 50 fakultaet.STR
 xdotool key Return
-sleep 1
+sleep 2
 
 # The text tool on the first statement: "Block beschriften".
 click "$main" 18 98   # palette: "Text eingeben"
 click "$main" 273 366 # the first statement of the diagram
-dialog=$(window 'Block beschriften')
+dialog=$(window '^Block beschriften')
 shot "$dialog" block-beschriften
 xdotool key --clearmodifiers Escape # "Abbruch": the text as it was
 sleep 0.5
@@ -63,25 +62,30 @@ sleep 0.5
 # "Format › Struktogramm…" on its first page.
 click "$main" 18 70   # palette: "Auswählen"
 keys alt+t s
-dialog=$(window 'Struktogramm-Format')
+dialog=$(window '^Struktogramm-Format')
 click "$dialog" 35 24 # the page "Titel"
 shot "$dialog" struktogramm-format
 xdotool key --clearmodifiers Escape
 sleep 0.5
 
-# Two examples side by side at 75 %: the main window.
+# Two examples side by side at 50 %: the main window.
+zoom() {
+  click "$main" 290 35 # the zoom box
+  xdotool key --clearmodifiers End shift+Home
+  xdotool type "$1"
+  xdotool key Return
+  sleep 0.5
+}
+zoom 50
 keys alt+d l
-window 'Öffnen' >/dev/null
+window 'ffnen' >/dev/null
 xdotool type --delay 50 menue.STR
 xdotool key Return
-sleep 1
+sleep 2
+zoom 50
 keys alt+f n          # "Fenster › Nebeneinander"
-click "$main" 248 35  # the zoom box
-xdotool key --clearmodifiers ctrl+a
-xdotool type 75
-xdotool key Return
 shot "$main" hauptfenster
 
 # The help on its contents page.
 keys F1
-shot "$(window 'Quelbrix-Hilfe')" hilfe
+shot "$(window '^Quelbrix-Hilfe')" hilfe
