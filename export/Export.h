@@ -37,18 +37,27 @@ QString ExportPathFor(const QString& path, const QString& filter);
 inline constexpr int DefaultExportDpi = 300;
 inline constexpr int MinExportDpi = 1;
 inline constexpr int MaxExportDpi = 2400;
-// Larger images are refused rather than allocated.
-inline constexpr long long MaxExportPixels = 400LL * 1000 * 1000;
+// The largest raster picture made: a desktop can hold it and image programs
+// open it. A larger one is made at a lower resolution.
+inline constexpr long long MaxRasterPixels = 100LL * 1000 * 1000;
+inline constexpr int MaxRasterSide = 32767;
+
+// The highest resolution up to dpi at which a picture of sizeMM stays within
+// the raster bounds; 0 when not even MinExportDpi does.
+int FittingRasterDpi(QSizeF sizeMM, int dpi);
 
 // The format the file name's extension asks for (case-insensitive).
 std::optional<ExportFormat> ExportFormatOf(const QString& path);
 // The extensions ExportFormatOf knows, for messages: ".svg, .pdf, .png, .str, …".
 QString SupportedExportExtensions();
 
-// The outcome of an export; Message is German and says what went wrong.
+// The outcome of an export; Message is German and says what went wrong, or,
+// after a success, what the user should know (a lowered resolution).
 struct ExportResult {
     bool Ok = true;
     QString Message;
+
+    static ExportResult Noting(QString message) { return ExportResult{true, std::move(message)}; }
 
     static ExportResult Success() { return {}; }
     static ExportResult Failure(QString message) { return ExportResult{false, std::move(message)}; }
@@ -67,17 +76,19 @@ ExportResult ExportDocument(const QString& in, const QString& out, int dpi = Def
 
 // Writes a document held in memory in the format of out's extension (see
 // ExportFormats: pictures, the document, LaTeX, Typst, program skeletons).
-// Lays out the page first; deselects every element.
+// Lays out the page first; deselects every element. A PNG too large for its
+// resolution is made at a lower one, which the result's message names.
 ExportResult ExportPage(TDocument& doc, const QString& out, int dpi = DefaultExportDpi);
 
 // The page content at nominal size in memory, as the picture copy puts it on
 // the clipboard: the SVG (checked to be well-formed; its view box is the
-// frame rectangle, its size the frame's in millimetres) and an image of it.
+// picture box (the frame with its whole line), its size the box's in millimetres) and an image of it.
 struct PageImages {
     QByteArray Svg;
     QImage Image;
     QSizeF SizeMM;
 };
 // Lays out the page first; deselects every element. The image has dpi dots
-// per inch, fewer where that would make it larger than MaxExportPixels.
+// per inch, fewer where that would make it larger than MaxRasterPixels or a
+// side longer than MaxRasterSide; the result's message then says so.
 ExportResult RenderPage(TDocument& doc, int dpi, PageImages& images);

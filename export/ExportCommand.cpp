@@ -264,8 +264,11 @@ int RunCommandLine(const CommandLine& cmd, int& argc, char** argv)
     if (cmd.What == CommandLine::Action::Batch)
         return ExportBatch(cmd.Inputs, cmd.ExportDir, cmd.Extension, cmd.Dpi, err) ? ExitOk : ExitFailure;
     const ExportResult result = ExportDocument(cmd.Input, cmd.Output, cmd.Dpi);
-    if (result.Ok)
+    if (result.Ok) {
+        if (!result.Message.isEmpty())
+            err << "Hinweis: " << result.Message << "\n";
         return ExitOk;
+    }
     err << "Fehler: " << result.Message << "\n";
     return ExitFailure;
 }
