@@ -8,11 +8,14 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QMainWindow>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 class QAction;
+struct ExportResult;
+struct PageImages;
 class RecoveryStore;
 struct RecoveredCopy;
 class QActionGroup;
@@ -43,6 +46,9 @@ struct TForms {
     TFormatStrukDlg* FormatStrukDlg = nullptr;
     TPrintCancelDlg* PrintCancelDlg = nullptr;
 };
+
+// The export dialog's formats: every format of the export but the document file.
+QString MenuExportFilter();
 
 // How often recovery copies are written: QUELBRIX_AUTOSAVE_SECONDS, or a minute.
 int AutosaveIntervalSeconds();
@@ -130,7 +136,10 @@ public:
 
     // Opens each file in a window of its own; a file already open has its
     // window activated instead. A file that cannot be read gives its message
-    // and no window. Returns how many files are open afterwards of those named.
+    // and no window. A Python program or another editor's diagram (by its
+    // extension) opens as new unsaved diagrams named after the file, with a
+    // note of what the import could only approximate. Returns how many files
+    // are open afterwards of those named.
     int OpenFiles(const QStringList& paths);
     // The window holding the file at this path (compared as canonical paths).
     TMDIChild* WindowOfFile(const QString& path) const;
@@ -149,11 +158,14 @@ public:
     void FileNew();
     void FileOpen();
     void FileExamples();
+    // Diagrams from Python programs, each in a new unsaved window.
+    void FileImport();
     void FileSave();
     void FileSaveAs();
     void FileCloseItemClick();
     void FilePrint();
     void FilePrintSetup();
+    void FileExport();
     void FilePreview();
     void FileExit();
     void EditUndo();
@@ -164,6 +176,7 @@ public:
     void EditDelete();
     void EditSelectAll();
     void GraphCopyItemClick();
+    void EditCopySelectionPicture();
     void FormatStruktItemClick();
     void FormatBlockItemClick();
     void FormatFitPage();
@@ -191,10 +204,16 @@ private:
     void RestoreCopy(const RecoveredCopy& copy);
     bool MayOverwriteRestoredFile(TMDIChild& window, const QString& path);
 
+    // Puts the SVG and PNG render makes of the active window on the clipboard.
+    void CopyPicture(const std::function<ExportResult(TMDIChild&, PageImages&)>& render);
+
     QString RestingStatus() const;
     // Sets the window's diagram to the largest scale that fits its sheet, as one undo step.
     void FitToSheet(TMDIChild& window);
     void RefreshRestingStatus();
+    // The diagrams read from a Python program or another editor's file, each
+    // in a new window; false when the file could not be read.
+    bool OpenImported(const QString& path);
     void BuildMenus();
     // The path goes to the front of the recent files, kept in the settings.
     void NoteRecentFile(const QString& path);

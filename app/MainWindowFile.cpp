@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "ExamplesFolder.h"
+#include "import/ImportFile.h"
 #include "persist/DocumentFile.h"
 #include "platform/Questions.h"
 #include "window/DiagramWindow.h"
@@ -93,6 +94,37 @@ void TMainForm::FileOpen() { OpenFiles(pf::UserQuestions().AskOpenFileNames(this
 
 void TMainForm::FileExamples() { OpenFiles(pf::UserQuestions().AskOpenFileNames(this, ExamplesFolder())); }
 
+void TMainForm::FileImport() { OpenFiles(pf::UserQuestions().AskImportFileNames(this)); }
+
+bool TMainForm::OpenImported(const QString& path)
+{
+    ImportedDiagrams imported;
+    try {
+        imported = ImportFile(path);
+    } catch (const DocumentError& e) {
+        pf::UserQuestions().ShowError(this, e.Message());
+        return false;
+    }
+    for (const std::unique_ptr<TDocument>& doc : imported.Diagrams) {
+        TMDIChild& window = NewDiagramWindow(doc->FileName);
+        import::MoveDiagramInto(*doc, window.Document());
+        window.Struktogramm().Layout();
+        window.FormActivate();
+        window.viewport()->update();
+    }
+    UpdateCommandStates();
+    if (!imported.Notes.isEmpty()) {
+        const int shown = 20;
+        QStringList lines = imported.Notes.mid(0, shown);
+        if (imported.Notes.size() > shown)
+            lines << QStringLiteral("\u2026 und %1 weitere.").arg(imported.Notes.size() - shown);
+        pf::UserQuestions().ShowNote(
+            this, QStringLiteral("%1 wurde nur angenähert übernommen:\n%2")
+                      .arg(QFileInfo(path).fileName(), lines.join(QLatin1Char('\n'))));
+    }
+    return true;
+}
+
 TMDIChild* TMainForm::WindowOfFile(const QString& path) const
 {
     const QString wanted = QFileInfo(path).canonicalFilePath();
@@ -117,6 +149,11 @@ int TMainForm::OpenFiles(const QStringList& paths)
             continue;
         }
         const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        if (ForeignFormatOf(full)) {
+            if (OpenImported(full))
+                ++open;
+            continue;
+        }
         TMDIChild& window = NewDiagramWindow(full);
         try {
             LoadDocumentFile(full, window.Document());

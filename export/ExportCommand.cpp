@@ -1,6 +1,9 @@
 #include "ExportCommand.h"
 #include "BatchExport.h"
 
+#include "ImportCommand.h"
+#include "import/ImportFile.h"
+
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -210,8 +213,8 @@ QString UsageText()
     return QStringLiteral(
                "Aufruf:\n"
                "  quelbrix [DATEI.STR \u2026]                 startet den Editor und \u00F6ffnet die Dateien\n"
-               "  quelbrix --export EINGABE.STR AUSGABE [--dpi N]\n"
-               "                                         schreibt ein Struktogramm ohne Fenster in eine Datei\n"
+               "  quelbrix --export EINGABE AUSGABE [--dpi N]\n"
+               "                                         schreibt das Struktogramm ohne Fenster in eine Datei\n"
                "  quelbrix --export-dir ORDNER --format FORMAT [--dpi N] DATEI \u2026\n"
                "                                         schreibt jede Datei als ORDNER/NAME.FORMAT\n"
                "  quelbrix --help                        zeigt diese Hilfe\n"
@@ -230,6 +233,12 @@ QString UsageText()
                "--export-dir schreibt die \u00FCbrigen Dateien weiter, wenn eine nicht gelesen oder\n"
                "geschrieben werden kann, \u00FCberschreibt nie eine der Eingabedateien und schreibt\n"
                "keine von zwei Dateien, die denselben Ausgabenamen erg\u00E4ben.\n"
+               "\n"
+                              "Die Eingabe darf auch ein Python-Programm (.py) oder ein Diagramm aus\n"
+               "Structorizer (.nsd) oder Struktog (.json) sein. Jede Funktion eines\n"
+               "Programms wird ein eigenes Struktogramm: das erste geht nach AUSGABE,\n"
+               "die weiteren nach AUSGABE mit _2, _3 ... vor der Endung (prog.STR,\n"
+               "prog_2.STR, ...). Was nur angen\u00E4hert \u00FCbernommen wurde, nennt ein Hinweis.\n"
                "\n"
                "Bei einem Fehler nennt das Programm Datei und Grund und endet mit Status 1,\n"
                "bei einem falschen Aufruf mit Status 2.\n")
@@ -263,7 +272,11 @@ int RunCommandLine(const CommandLine& cmd, int& argc, char** argv)
     QGuiApplication app(argc, argv);
     if (cmd.What == CommandLine::Action::Batch)
         return ExportBatch(cmd.Inputs, cmd.ExportDir, cmd.Extension, cmd.Dpi, err) ? ExitOk : ExitFailure;
-    const ExportResult result = ExportDocument(cmd.Input, cmd.Output, cmd.Dpi);
+    QStringList notes;
+    const ExportResult result = ForeignFormatOf(cmd.Input) ? ExportImported(cmd.Input, cmd.Output, cmd.Dpi, notes)
+                                                           : ExportDocument(cmd.Input, cmd.Output, cmd.Dpi);
+    for (const QString& note : notes)
+        err << "Hinweis: " << note << "\n";
     if (result.Ok) {
         if (!result.Message.isEmpty())
             err << "Hinweis: " << result.Message << "\n";

@@ -232,4 +232,42 @@ TEST(BatchExport, RefusesCollisionsAndNeverOverwritesAnInput)
     EXPECT_EQ(QFileInfo(c).lastModified(), written);
 }
 
+// A program gives one document file for each of its diagrams, numbered
+// after the first; what was approximated is noted, a syntax error refused.
+TEST(CommandLineRun, PythonProgramToDocumentFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString py = dir.filePath("prog.py");
+    {
+        QFile f(py);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("def eins():\n    return 1\n\ndef zwei():\n    with offen() as o:\n        o.lies()\n");
+    }
+    const Outcome ok = Quelbrix({"--export", py, dir.filePath("aus.STR")});
+    EXPECT_EQ(ok.exitCode, 0) << ok.err.toStdString();
+    EXPECT_TRUE(ok.err.startsWith("Hinweis: Zeile 5: ")) << ok.err.toStdString();
+    const struct {
+        const char* file;
+        const char* title;
+    } expected[] = {{"aus.STR", "eins()"}, {"aus_2.STR", "zwei()"}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.file);
+        TDocument doc;
+        ASSERT_NO_THROW(LoadDocumentFile(dir.filePath(e.file), doc));
+        EXPECT_EQ(doc.Title, e.title);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("aus_3.STR")));
+
+    {
+        QFile f(py);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("x = 1\nif x\n    pass\n");
+    }
+    const Outcome bad = Quelbrix({"--export", py, dir.filePath("fehler.svg")});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_TRUE(bad.err.contains("prog.py kann nicht gelesen werden: Zeile 2: ")) << bad.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("fehler.svg")));
+}
+
 } // namespace
