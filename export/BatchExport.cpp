@@ -1,6 +1,8 @@
 #include "BatchExport.h"
 
 #include "Export.h"
+#include "ImportCommand.h"
+#include "import/ImportFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,7 +81,15 @@ bool ExportBatch(const QStringList& inputs, const QString& dir, const QString& e
     for (const Job& job : jobs) {
         if (!job.Refusal.isEmpty())
             continue;
-        const ExportResult result = ExportDocument(job.Input, job.Output, dpi);
+        // A program or another editor's diagram goes through its import, as
+        // with "--export".
+        QStringList notes;
+        const ExportResult result = ForeignFormatOf(job.Input) ? ExportImported(job.Input, job.Output, dpi, notes)
+                                                               : ExportDocument(job.Input, job.Output, dpi);
+        if (result.Ok && !result.Message.isEmpty())
+            notes << result.Message;
+        for (const QString& note : notes)
+            err << QStringLiteral("Hinweis zu \u201E%1\u201C: %2\n").arg(Native(job.Input), note);
         if (!result.Ok)
             report(job, result.Message);
         else if (!result.Message.isEmpty())

@@ -10,5 +10,8 @@ class QTextStream;
 // written, inputs whose outputs would share a name and inputs whose output
 // would be one of the inputs are refused; a file that cannot be read or
 // written is named with its reason on err, and the others are still written.
-// True when every file was written. dir is made if it does not exist.
+// A Python program or another editor's diagram is read through its import
+// (its functions as NAME.EXT, NAME_2.EXT, …); what the import approximated
+// and a lowered resolution are noted on err as "Hinweis". True when every
+// file was written. dir is made if it does not exist.
 bool ExportBatch(const QStringList& inputs, const QString& dir, const QString& extension, int dpi, QTextStream& err);

@@ -431,6 +431,22 @@ QString ExportFileFilter()
     return filters.join(QStringLiteral(";;"));
 }
 
+std::optional<ExportFormat> ExportFormatOfFilter(const QString& filter)
+{
+    for (const ExportFormatInfo& f : ExportFormats())
+        if (filter == QStringLiteral("%1 (*.%2)").arg(f.Name, f.Extension))
+            return f.Format;
+    return std::nullopt;
+}
+
+QString ExportPathFor(const QString& path, const QString& filter)
+{
+    const std::optional<ExportFormat> format = ExportFormatOfFilter(filter);
+    if (!format || ExportFormatOf(path))
+        return path;
+    return path + QLatin1Char('.') + ExportFormatInfoOf(*format).Extension;
+}
+
 std::optional<ExportFormat> ExportFormatOf(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix();

@@ -29,6 +29,11 @@ const std::vector<ExportFormatInfo>& ExportFormats();
 QString ExportFileFilter();
 // The entry for a format.
 const ExportFormatInfo& ExportFormatInfoOf(ExportFormat format);
+// The format of one of ExportFileFilter's entries ("PDF-Dokument (*.pdf)").
+std::optional<ExportFormat> ExportFormatOfFilter(const QString& filter);
+// path as the file dialog returned it, with the extension of the chosen
+// filter's format appended unless it already names a format.
+QString ExportPathFor(const QString& path, const QString& filter);
 
 inline constexpr int DefaultExportDpi = 300;
 inline constexpr int MinExportDpi = 1;

@@ -240,6 +240,14 @@ TEST(BatchExport, RefusesCollisionsAndNeverOverwritesAnInput)
     EXPECT_EQ(messages.count('\n'), 2) << messages.toStdString();
     EXPECT_TRUE(messages.contains("a/x.STR") && messages.contains("b/x.STR")) << messages.toStdString();
 
+    // A Python program goes through its import, as with "--export".
+    const QString program = dir.filePath("prog.py");
+    WriteBytes(program, "def f(x):\n    y = x + 1\n    return y\n");
+    messages.clear();
+    EXPECT_TRUE(ExportBatch({program}, dir.filePath("aus"), "STR", 300, err));
+    err.flush();
+    EXPECT_TRUE(QFile::exists(dir.filePath("aus/prog.STR"))) << messages.toStdString();
+
     // Into the inputs' own folder as ".STR": the output would be the input.
     messages.clear();
     const QByteArray before = [&] {

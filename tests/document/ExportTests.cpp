@@ -79,7 +79,16 @@ TEST(ExportFormat, FilterOffersEveryFormat)
         EXPECT_EQ(filters[static_cast<qsizetype>(i)], QStringLiteral("%1 (*.%2)").arg(f.Name, f.Extension));
         EXPECT_EQ(ExportFormatOf("x." + f.Extension), f.Format) << f.Extension.toStdString();
         EXPECT_EQ(&ExportFormatInfoOf(f.Format), &f);
+        EXPECT_EQ(ExportFormatOfFilter(filters[static_cast<qsizetype>(i)]), f.Format);
     }
+    EXPECT_EQ(ExportFormatOfFilter("Alles (*)"), std::nullopt);
+
+    // A name typed without an extension gets the chosen format's.
+    const QString pdf = "PDF-Dokument (*.pdf)";
+    EXPECT_EQ(ExportPathFor("/tmp/ggt", pdf), "/tmp/ggt.pdf");
+    EXPECT_EQ(ExportPathFor("/tmp/ggt.svg", pdf), "/tmp/ggt.svg");
+    EXPECT_EQ(ExportPathFor("/tmp/ggt.v2", pdf), "/tmp/ggt.v2.pdf");
+    EXPECT_EQ(ExportPathFor("/tmp/ggt", "Alles (*)"), "/tmp/ggt");
 }
 
 TEST_F(Export, SvgHasTheFrameAsViewBoxAndItsSizeInMillimetres)
