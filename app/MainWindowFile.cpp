@@ -2,6 +2,7 @@
 // closing them, arranging them.
 #include "MainWindow.h"
 
+#include "ExamplesFolder.h"
 #include "import/ImportFile.h"
 #include "persist/DocumentFile.h"
 #include "platform/Questions.h"
@@ -17,6 +18,7 @@
 #include <QUrl>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -50,6 +52,17 @@ TMDIChild& TMainForm::NewDiagramWindow(const QString& caption)
     auto* window = new TMDIChild(*this);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The window menu's own keys must not take the command table's (Strg+W is "Schließen").
+    auto taken = [this](const QKeySequence& key) {
+        return std::any_of(commandActions_.begin(), commandActions_.end(),
+                           [&key](const auto& command) { return command.second->shortcuts().contains(key); });
+    };
+    if (QMenu* menu = sub->systemMenu())
+        for (QAction* action : menu->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            keys.removeIf(taken);
+            action->setShortcuts(keys);
+        }
     window->SetToolCursor(currentTool_); // a new window is never in paste mode
     // Most of the frame's area, each new window a step further down and right.
     const QSize area = mdiArea_->viewport()->size();
@@ -78,6 +91,8 @@ void TMainForm::FileNew()
 }
 
 void TMainForm::FileOpen() { OpenFiles(pf::UserQuestions().AskOpenFileNames(this)); }
+
+void TMainForm::FileExamples() { OpenFiles(pf::UserQuestions().AskOpenFileNames(this, ExamplesFolder())); }
 
 void TMainForm::FileImport() { OpenFiles(pf::UserQuestions().AskImportFileNames(this)); }
 
@@ -129,6 +144,7 @@ int TMainForm::OpenFiles(const QStringList& paths)
     for (const QString& path : paths) {
         if (TMDIChild* already = WindowOfFile(path)) {
             mdiArea_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(already->parentWidget()));
+            NoteRecentFile(already->Document().FileDir + already->Document().FileName);
             ++open;
             continue;
         }
@@ -154,6 +170,7 @@ int TMainForm::OpenFiles(const QStringList& paths)
         window.Struktogramm().DeselectAll();
         window.FormActivate();
         window.viewport()->update();
+        NoteRecentFile(full);
         ++open;
     }
     UpdateCommandStates();
@@ -214,11 +231,17 @@ void TMainForm::SaveDocumentAs(TMDIChild& window)
 
 void TMainForm::SaveDocumentTo(TMDIChild& window, const QString& path)
 {
+    if (!MayOverwriteRestoredFile(window, path))
+        return;
     try {
         SaveDocumentFile(path, window.Document());
     } catch (const DocumentError& e) {
         pf::UserQuestions().ShowError(this, e.Message());
+        return;
     }
+    restoredStamps_.erase(&window);
+    DropRecoveryCopy(window);
+    NoteRecentFile(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }
 
 void TMainForm::FileCloseItemClick()
@@ -236,6 +259,7 @@ bool TMainForm::FormClose()
             return false;
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
         sub->deleteLater();
+    DropAllRecoveryCopies(); // a proper end leaves none
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace pf {
@@ -37,9 +39,20 @@ public:
         return QFileDialog::getSaveFileName(parent, QString(), suggested, DiagramFileFilter());
     }
 
-    QStringList AskOpenFileNames(QWidget* parent) override
+    QStringList AskOpenFileNames(QWidget* parent, const QString& folder) override
     {
-        return QFileDialog::getOpenFileNames(parent, QString(), QString(), OpenFileFilter());
+        return QFileDialog::getOpenFileNames(parent, QString(), folder, OpenFileFilter());
+    }
+
+    void ShowPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override
+    {
+        QPrintPreviewDialog preview(&printer, parent);
+        preview.setWindowTitle(QStringLiteral("Seitenansicht"));
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&paint](QPrinter* p) { paint(*p); });
+        if (parent)
+            preview.resize(parent->size() * 4 / 5);
+        preview.exec();
     }
 
     QStringList AskImportFileNames(QWidget* parent) override
@@ -61,7 +74,9 @@ Questions* g_installed = nullptr;
 
 QString Questions::AskSaveFileName(QWidget*, const QString&) { return QString(); }
 
-QStringList Questions::AskOpenFileNames(QWidget*) { return {}; }
+QStringList Questions::AskOpenFileNames(QWidget*, const QString&) { return {}; }
+
+void Questions::ShowPrintPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) {}
 
 QStringList Questions::AskImportFileNames(QWidget*) { return {}; }
 

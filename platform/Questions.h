@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class QPrinter;
 class QWidget;
 
 namespace pf {
@@ -26,9 +28,14 @@ public:
     // user cancelled. The message-box questions show the file dialog; a fake
     // that does not answer it cancels.
     virtual QString AskSaveFileName(QWidget* parent, const QString& suggested);
-    // The open dialog (OpenFileFilter); the files chosen, none when the
+    // The open dialog (OpenFileFilter), showing the folder given (an
+    // empty text: the dialog's own choice); the files chosen, none when the
     // user cancelled (also in a fake that does not answer it).
-    virtual QStringList AskOpenFileNames(QWidget* parent);
+    virtual QStringList AskOpenFileNames(QWidget* parent, const QString& folder = QString());
+    // The print preview of the printer's page, drawn by paint (again for each
+    // printer the preview prints on); returns when the user closes it. A fake
+    // that does not show it does nothing.
+    virtual void ShowPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint);
     // The import dialog for Python programs (ImportFileFilter); the files
     // chosen, none when the user cancelled (also in a fake that does not answer it).
     virtual QStringList AskImportFileNames(QWidget* parent);
