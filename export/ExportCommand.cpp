@@ -234,7 +234,7 @@ QString UsageText()
                "geschrieben werden kann, \u00FCberschreibt nie eine der Eingabedateien und schreibt\n"
                "keine von zwei Dateien, die denselben Ausgabenamen erg\u00E4ben.\n"
                "\n"
-                              "Die Eingabe darf auch ein Python-Programm (.py) oder ein Diagramm aus\n"
+               "Die Eingabe darf auch ein Python-Programm (.py) oder ein Diagramm aus\n"
                "Structorizer (.nsd) oder Struktog (.json) sein. Jede Funktion eines\n"
                "Programms wird ein eigenes Struktogramm: das erste geht nach AUSGABE,\n"
                "die weiteren nach AUSGABE mit _2, _3 ... vor der Endung (prog.STR,\n"

@@ -34,6 +34,8 @@ ExportResult ExportImported(const QString& in, const QString& out, int dpi, QStr
         const ExportResult written = ExportPage(doc, NumberedOutput(out, static_cast<int>(i)), dpi);
         if (!written.Ok)
             return written;
+        if (!written.Message.isEmpty())
+            notes << written.Message;
     }
     return ExportResult::Success();
 }

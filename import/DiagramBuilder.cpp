@@ -66,6 +66,8 @@ std::unique_ptr<TStruktogramm> SequenceBuilder::Finish(const QString& where)
 {
     if (seq_->Count() > MaxCount)
         Fail(where, QStringLiteral("Eine Folge hat mehr als %1 Elemente.").arg(MaxCount));
+    for (int i = 0; i < seq_->Count(); ++i)
+        Capped(seq_->At(i).Lines, where);
     if (seq_->IsEmpty())
         seq_->Append(CreateElement(ElementKind::Block));
     seq_->Modified = false;

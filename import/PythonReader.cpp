@@ -413,7 +413,10 @@ private:
                 Invalid(cur);
             if (IsBinaryOnly(prev) && (IsBinaryOnly(cur) || IsClosing(cur) || cur.IsOp(",")))
                 Invalid(cur);
-            if ((IsOpening(prev) || prev.IsOp(",")) && (IsBinaryOnly(cur) || (prev.IsOp(",") && cur.IsOp(","))))
+            // "a, = t" unpacks a tuple of one.
+            if (IsOpening(prev) && IsBinaryOnly(cur))
+                Invalid(cur);
+            if (prev.IsOp(",") && (cur.IsOp(",") || (IsBinaryOnly(cur) && !cur.IsOp("="))))
                 Invalid(cur);
         }
         const PyToken& last = t_[e - 1];

@@ -1,6 +1,7 @@
 #include "DiagramText.h"
 #include "import/PythonReader.h"
 #include "persist/DocumentFile.h"
+#include "persist/FieldLimits.h"
 #include "support/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,15 @@ TEST(PythonImport, LongTextsAreCutIntoLinesTheFileHolds)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].size(), 255);
     EXPECT_EQ(lines.join(QString()), name + " = 1");
+
+    // More lines than an element holds in the file are refused, not cut.
+    const QString many = QStringLiteral("x = 1\ns = '''%1'''\n").arg(QString(MaxCount, QLatin1Char('\n')));
+    try {
+        ReadPython(many, QStringLiteral("m"));
+        ADD_FAILURE() << "accepted";
+    } catch (const DocumentError& e) {
+        EXPECT_TRUE(e.Message().contains("mehr als 32767 Zeilen")) << e.what();
+    }
 }
 
 TEST(PythonImport, RefusesASyntaxErrorNamingItsLine)
