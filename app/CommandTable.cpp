@@ -40,6 +40,9 @@ const std::vector<CommandRow>& CommandTable()
          QKeySequence(Qt::CTRL | Qt::Key_Delete), "Strg+Entf", E::CanCutCopy, &F::EditDelete},
         {C::GraphCopy, M::Edit, true, "GraphCopyItem", "&Graphik kopieren", "", QKeySequence(Qt::CTRL | Qt::Key_G),
          "Strg+G", E::HasWindows, &F::GraphCopyItemClick},
+        {C::EditTextAfterInsertion, M::Edit, true, "EditTextAfterInsertionItem", "Nach dem Einfügen &beschriften",
+         "Nach dem Einfügen eines Blocks gleich seinen Text eingeben", none, "", E::Always, nullptr,
+         "Bearbeiten/NachDemEinfuegenBeschriften", true},
 
         {C::FormatStrukt, M::Format, false, "FormatStruktItem", "&Struktogramm...",
          "Format des komplette Struktogramms festlegen", none, "", E::HasWindows, &F::FormatStruktItemClick},

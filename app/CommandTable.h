@@ -23,6 +23,7 @@ enum class Command {
     EditPaste,
     EditDelete,
     GraphCopy,
+    EditTextAfterInsertion,
     FormatStrukt,
     FormatBlock,
     WindowTile,
@@ -57,7 +58,12 @@ struct CommandRow {
     QKeySequence Key;
     const char* KeyText; // the short-cut as the menu shows it
     Enabling EnabledBy;
-    void (TMainForm::*Handler)();
+    void (TMainForm::*Handler)(); // nullptr: the item only switches its setting
+    // The program's setting the item switches: the item is checkable and its
+    // check mark is the setting's value (SettingDefault while none is
+    // stored). nullptr: no setting.
+    const char* SettingKey = nullptr;
+    bool SettingDefault = false;
 };
 
 // The menu items in menu order.

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -112,7 +113,19 @@ void TMainForm::BuildMenus()
         action->setShortcut(row.Key);
         action->setStatusTip(QString::fromUtf8(row.Hint));
         action->setIconVisibleInMenu(false);
-        connect(action, &QAction::triggered, this, row.Handler);
+        if (row.SettingKey) {
+            const QString key = QLatin1String(row.SettingKey);
+            action->setCheckable(true);
+            action->setChecked(QSettings().value(key, row.SettingDefault).toBool());
+            connect(action, &QAction::toggled, this, [key](bool on) { QSettings().setValue(key, on); });
+        }
+        // Every command finds the text typed into the block text dialog in
+        // its element, whichever document it acts on.
+        connect(action, &QAction::triggered, this, [this, handler = row.Handler] {
+            StorePendingText();
+            if (handler)
+                (this->*handler)();
+        });
         menu->addAction(action);
         commandActions_[row.Id] = action;
         SetCommandCaption(row.Id, QString::fromUtf8(row.Caption));

@@ -67,6 +67,8 @@ public:
     TEditDlg* BlockTextDialog() override { return forms_.EditDlg; }
     void FormatDiagram(TMDIChild& window) override;
     void TextModeStarting(TMDIChild& window) override;
+    void StorePendingText() override;
+    bool TextAfterInsertion() const override;
 
     // Makes the tool current: its palette button down, paste mode off, every
     // diagram window's cursor the tool's.
@@ -91,6 +93,8 @@ public:
     std::vector<TMDIChild*> DiagramWindows() const;
     // The active diagram window (the last one activated while the frame is in the background).
     TMDIChild* ActiveDiagramWindow() const;
+    // The diagram window in text mode (at most one is), or nullptr.
+    TMDIChild* TextModeWindow() const;
     QAction& CommandAction(Command id) const { return *commandActions_.at(id); }
     // A menu item's caption without the short-cut column.
     QString CommandCaption(Command id) const;
@@ -177,4 +181,12 @@ private:
     MemoryStream transferStream_;
     bool destroying_ = false;
     QMetaObject::Connection focusConnection_;
+    // The diagram windows in creation order with their frames. A frame
+    // leaves the list as the first step of its destruction.
+    struct DiagramEntry {
+        QMdiSubWindow* sub;
+        TMDIChild* window;
+    };
+    std::vector<DiagramEntry> diagrams_;
+    TMDIChild* WindowIn(const QMdiSubWindow* sub) const;
 };

@@ -24,6 +24,7 @@ int main(int argc, char** argv)
         return RunCommandLine(cmd, argc, argv);
 
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quelbrix"));
     QCoreApplication::setApplicationName(QStringLiteral("Quelbrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral("0.99b"));
     // The desktop appends the display name to every window's title; the frame

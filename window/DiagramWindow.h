@@ -85,6 +85,9 @@ public:
     void UpdatePageSize();
     // The caption: FileName alone when FileDir is the current directory, else FileDir + FileName.
     void UpdateCaption();
+    // Another window wrote its diagram into this document's file: the
+    // document no longer has a file of its own and counts as modified.
+    void LoseFile();
 
     // Selection by press and release point (unscaled page units).
     void SelectByMouse(pf::Point p1, pf::Point p2);
@@ -113,6 +116,12 @@ public:
     // The tool's cursor: I-beam for the text tool, arrow otherwise (leaves paste mode).
     void SetToolCursor(int tool);
 
+    // Forgets the selection and the text element and clears every selection
+    // mark; text mode ends without touching the element: after anything that
+    // may have deleted or replaced elements or sequences (delete, cut, undo,
+    // paste, insertion) and when closing.
+    void ForgetElementPointers();
+
     // The close question: true when the window may close (not modified, or
     // saved, or the user said "&Nein"); false when it stays open.
     bool QueryClose();
@@ -138,13 +147,14 @@ protected:
 private:
     // Scroll bar ranges: the sheet with 10 mm round it at the zoom.
     void UpdateScrollRanges();
-    // Forgets the selection and the text element and clears every selection
-    // mark: after anything that may have deleted or replaced elements or
-    // sequences (delete, cut, undo, paste, insertion) and when closing.
-    void ForgetElementPointers();
     // A release with the text tool: the block text dialog for the element
     // under MovePoint, or the diagram format for the title band.
     void ReleaseWithTextTool();
+    // Inserts the element at MovePoint (undo snapshot first); then, where the
+    // host asks for it, text mode for it.
+    void InsertNewElement(std::unique_ptr<TElement> element, std::uint8_t mode);
+    // SetTextMode; switching on takes the undo snapshot only when asked to.
+    void SwitchTextMode(bool on, bool takeSnapshot);
     // A new element for an element tool, or nothing (other tools, or the case
     // dialog was cancelled).
     std::unique_ptr<TElement> NewElementForTool(int tool);
