@@ -11,21 +11,30 @@ class TMainForm;
 enum class Command {
     FileNew,
     FileOpen,
+    FileExamples,
+    FileImport,
     FileSave,
     FileSaveAs,
     FileClose,
     FilePrint,
+    FilePreview,
+    FileExport,
     FilePrintSetup,
     FileExit,
     EditUndo,
+    EditRedo,
     EditCut,
     EditCopy,
     EditPaste,
     EditDelete,
+    EditSelectAll,
     GraphCopy,
+    EditCopySelectionPicture,
     EditTextAfterInsertion,
     FormatStrukt,
     FormatBlock,
+    FormatFitPage,
+    FormatOperatorSymbols,
     WindowTile,
     WindowCascade,
     WindowArrange,
@@ -39,7 +48,8 @@ enum class Command {
 enum class Enabling {
     Always,
     HasWindows,   // at least one diagram window
-    CanUndo,      // the active window has an undo snapshot
+    CanUndo,      // the active window has a step to undo
+    CanRedo,      // the active window has an undone step to redo
     CanCutCopy,   // something to cut or copy in the active window
     CanPaste,     // something to paste into the active window
     HasSelection, // the active window has selected elements
@@ -59,12 +69,17 @@ struct CommandRow {
     const char* KeyText; // the short-cut as the menu shows it
     Enabling EnabledBy;
     void (TMainForm::*Handler)(); // nullptr: the item only switches its setting
-    // The program's setting the item switches: the item is checkable and its
-    // check mark is the setting's value (SettingDefault while none is
-    // stored). nullptr: no setting.
-    const char* SettingKey = nullptr;
+    QKeySequence AlsoKey = {}; // a second short-cut, not shown in the menu
+    // A checkable item whose state is this setting of the program
+    // (SettingDefault until set); the handler runs after each change.
+    // nullptr: a plain command.
+    const char* Setting = nullptr;
     bool SettingDefault = false;
 };
+
+// The settings behind checkable items.
+inline constexpr char SettingOperatorSymbols[] = "Ansicht/OperatorenAlsZeichen";
+inline constexpr char SettingTextAfterInsertion[] = "Bearbeiten/NachDemEinfuegenBeschriften";
 
 // The menu items in menu order.
 const std::vector<CommandRow>& CommandTable();

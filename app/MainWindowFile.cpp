@@ -3,6 +3,8 @@
 #include "MainWindow.h"
 
 #include "DiagramSubWindow.h"
+#include "ExamplesFolder.h"
+#include "import/ImportFile.h"
 #include "persist/DocumentFile.h"
 #include "platform/Questions.h"
 #include "window/DiagramWindow.h"
@@ -17,6 +19,7 @@
 #include <QUrl>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QStyle>
 
 #include <algorithm>
@@ -61,6 +64,17 @@ TMDIChild& TMainForm::NewDiagramWindow(const QString& caption)
     auto* window = new TMDIChild(*this);
     sub->setWidget(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The window menu's own keys must not take the command table's (Strg+W is "Schließen").
+    auto taken = [this](const QKeySequence& key) {
+        return std::any_of(commandActions_.begin(), commandActions_.end(),
+                           [&key](const auto& command) { return command.second->shortcuts().contains(key); });
+    };
+    if (QMenu* menu = sub->systemMenu())
+        for (QAction* action : menu->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            keys.removeIf(taken);
+            action->setShortcuts(keys);
+        }
     diagrams_.push_back(DiagramEntry{sub, window});
     mdiArea_->addSubWindow(sub);
     window->SetToolCursor(currentTool_); // a new window is never in paste mode
@@ -92,6 +106,39 @@ void TMainForm::FileNew()
 
 void TMainForm::FileOpen() { OpenFiles(pf::UserQuestions().AskOpenFileNames(this)); }
 
+void TMainForm::FileExamples() { OpenFiles(pf::UserQuestions().AskOpenFileNames(this, ExamplesFolder())); }
+
+void TMainForm::FileImport() { OpenFiles(pf::UserQuestions().AskImportFileNames(this)); }
+
+bool TMainForm::OpenImported(const QString& path)
+{
+    ImportedDiagrams imported;
+    try {
+        imported = ImportFile(path);
+    } catch (const DocumentError& e) {
+        pf::UserQuestions().ShowError(this, e.Message());
+        return false;
+    }
+    for (const std::unique_ptr<TDocument>& doc : imported.Diagrams) {
+        TMDIChild& window = NewDiagramWindow(doc->FileName);
+        import::MoveDiagramInto(*doc, window.Document());
+        window.Struktogramm().Layout();
+        window.FormActivate();
+        window.viewport()->update();
+    }
+    UpdateCommandStates();
+    if (!imported.Notes.isEmpty()) {
+        const int shown = 20;
+        QStringList lines = imported.Notes.mid(0, shown);
+        if (imported.Notes.size() > shown)
+            lines << QStringLiteral("\u2026 und %1 weitere.").arg(imported.Notes.size() - shown);
+        pf::UserQuestions().ShowNote(
+            this, QStringLiteral("%1 wurde nur angenähert übernommen:\n%2")
+                      .arg(QFileInfo(path).fileName(), lines.join(QLatin1Char('\n'))));
+    }
+    return true;
+}
+
 TMDIChild* TMainForm::WindowOfFile(const QString& path) const
 {
     const QString wanted = QFileInfo(path).canonicalFilePath();
@@ -111,10 +158,16 @@ int TMainForm::OpenFiles(const QStringList& paths)
     for (const QString& path : paths) {
         if (TMDIChild* already = WindowOfFile(path)) {
             mdiArea_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(already->parentWidget()));
+            NoteRecentFile(already->Document().FileDir + already->Document().FileName);
             ++open;
             continue;
         }
         const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        if (ForeignFormatOf(full)) {
+            if (OpenImported(full))
+                ++open;
+            continue;
+        }
         TMDIChild& window = NewDiagramWindow(full);
         try {
             LoadDocumentFile(full, window.Document());
@@ -131,6 +184,7 @@ int TMainForm::OpenFiles(const QStringList& paths)
         window.Struktogramm().DeselectAll();
         window.FormActivate();
         window.viewport()->update();
+        NoteRecentFile(full);
         ++open;
     }
     UpdateCommandStates();
@@ -205,11 +259,17 @@ void TMainForm::SaveDocumentAs(TMDIChild& window)
 
 void TMainForm::SaveDocumentTo(TMDIChild& window, const QString& path)
 {
+    if (!MayOverwriteRestoredFile(window, path))
+        return;
     try {
         SaveDocumentFile(path, window.Document());
     } catch (const DocumentError& e) {
         pf::UserQuestions().ShowError(this, e.Message());
+        return;
     }
+    restoredStamps_.erase(&window);
+    DropRecoveryCopy(window);
+    NoteRecentFile(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }
 
 void TMainForm::FileCloseItemClick()
@@ -231,6 +291,7 @@ bool TMainForm::FormClose()
         w->ForgetElementPointers();
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
         sub->deleteLater();
+    DropAllRecoveryCopies(); // a proper end leaves none
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Document.h"
 
 #include "MeasuringContext.h"
+#include "PictureBox.h"
 #include "Text.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Rounding.h"
@@ -113,6 +114,50 @@ void TDocument::CenterOnSheet()
         LayoutPage();
 }
 
+pf::Rect TDocument::FrameOnSheet() const
+{
+    return pf::Rect{DiagramLeft, DiagramTop, DiagramLeft + DiagramWidth, DiagramTop + DiagramHeight};
+}
+
+SheetOverflow TDocument::Overflow() const
+{
+    const pf::Rect f = FrameOnSheet();
+    SheetOverflow o;
+    o.left = f.left < 0;
+    o.top = f.top < 0;
+    o.right = f.right > PageWidthMM * 10;
+    o.bottom = f.bottom > PageHeightMM * 10;
+    return o;
+}
+
+int TDocument::FitScalePercent()
+{
+    const double savedScale = Scale;
+    const Coord savedLeft = DiagramLeft;
+    const Coord savedTop = DiagramTop;
+
+    // The frame grows with the scale, so the first scale from the top that
+    // fits is the largest one.
+    int fit = MinFitPercent;
+    for (int percent = MaxFitPercent; percent > MinFitPercent; --percent) {
+        Scale = percent / 100.0;
+        DiagramLeft = savedLeft;
+        DiagramTop = savedTop;
+        LayoutPage();
+        CenterOnSheet();
+        if (!Overflow().Any()) {
+            fit = percent;
+            break;
+        }
+    }
+
+    Scale = savedScale;
+    DiagramLeft = savedLeft;
+    DiagramTop = savedTop;
+    LayoutPage();
+    return fit;
+}
+
 void TDocument::DrawSheet(pf::Surface& surface) const
 {
     const Coord right = PageWidthMM * 10;
@@ -167,6 +212,12 @@ void TDocument::DrawContent(pf::Surface& surface, Coord framePenWidth, double sc
     surface.setBackgroundTransparent(true);
     DrawFrame(surface, framePenWidth);
 
+    StartElementDrawing(surface);
+    DrawDiagram(surface, scale);
+}
+
+void TDocument::StartElementDrawing(pf::Surface& surface)
+{
     // The elements set their own pens, brushes and fonts; they start from a
     // known state.
     surface.setPen(pf::Pen{pf::PenStyle::Solid, 4, pf::Black});
@@ -176,8 +227,6 @@ void TDocument::DrawContent(pf::Surface& surface, Coord framePenWidth, double sc
     start.weight = pf::FwNormal;
     start.faceName = QStringLiteral("Arial");
     surface.setFont(start);
-
-    DrawDiagram(surface, scale);
 }
 
 void TDocument::DrawPageContent(pf::Surface& surface)
@@ -194,22 +243,76 @@ void TDocument::DrawPageContent(pf::Surface& surface)
     surface.setFont(font);
 }
 
-std::unique_ptr<pf::RecordingSurface> TDocument::RecordPicture(pf::Rect* frame)
+pf::Rect TDocument::PictureBox() const
+{
+    pf::Rect box{DiagramLeft, DiagramTop, DiagramLeft + DiagramWidth, DiagramTop + DiagramHeight};
+    if (FrameVisible)
+        box = WidenedByPen(box, RoundHalfEven(FrameWidth * Scale));
+    const DrawTransformScope transform(Scale, Struktogramm->Left, Struktogramm->Top);
+    std::vector<const TElement*> elements;
+    for (int i = 0; i < Struktogramm->Count(); ++i)
+        elements.push_back(&Struktogramm->At(i));
+    if (const std::optional<pf::Rect> outlines = OutlineBoxOf(elements))
+        box = Union(box, *outlines);
+    return box;
+}
+
+std::unique_ptr<pf::RecordingSurface> TDocument::RecordPicture(pf::Rect* box)
 {
     Struktogramm->DeselectAll();
     const double savedScale = Scale;
     Scale = 1.0;
     LayoutPage();
-    if (frame)
-        *frame = pf::Rect{DiagramLeft, DiagramTop, DiagramLeft + DiagramWidth, DiagramTop + DiagramHeight};
+    const pf::Rect pictureBox = PictureBox();
+    if (box)
+        *box = pictureBox;
 
     auto picture = std::make_unique<pf::RecordingSurface>();
     picture->setMapMode(pf::MapMode::Anisotropic);
-    picture->setWindowOrg(DiagramLeft, DiagramTop);
-    picture->setWindowExt(DiagramWidth, DiagramHeight);
+    picture->setWindowOrg(pictureBox.left, pictureBox.top);
+    picture->setWindowExt(pictureBox.right - pictureBox.left, pictureBox.bottom - pictureBox.top);
     picture->setBackgroundTransparent(true);
     DrawContent(*picture, FrameWidth, 1.0); // Scale is 1.0 here
     picture->setPen(pf::Pen{}); // the stock black pen
+
+    Scale = savedScale;
+    LayoutPage();
+    return picture;
+}
+
+std::unique_ptr<pf::RecordingSurface> TDocument::RecordSelectionPicture(const TStruktogramm& sequence, pf::Rect* box)
+{
+    std::vector<TElement*> selected;
+    for (int i = 0; i < sequence.Count(); ++i) {
+        TElement& e = const_cast<TStruktogramm&>(sequence).At(i);
+        if (e.Selected)
+            selected.push_back(&e);
+    }
+    if (selected.empty())
+        return nullptr;
+
+    const double savedScale = Scale;
+    Scale = 1.0;
+    LayoutPage();
+    const DrawTransformScope transform(1.0, Struktogramm->Left, Struktogramm->Top);
+    const std::vector<const TElement*> outlines(selected.begin(), selected.end());
+    const pf::Rect pictureBox = *OutlineBoxOf(outlines);
+    if (box)
+        *box = pictureBox;
+
+    auto picture = std::make_unique<pf::RecordingSurface>();
+    picture->setMapMode(pf::MapMode::Anisotropic);
+    picture->setWindowOrg(pictureBox.left, pictureBox.top);
+    picture->setWindowExt(pictureBox.right - pictureBox.left, pictureBox.bottom - pictureBox.top);
+    picture->setBackgroundTransparent(true);
+    StartElementDrawing(*picture);
+    for (TElement* e : selected) {
+        // Drawn as printed, without the selection's marks.
+        e->SetSelected(false);
+        e->Draw(*picture);
+        e->SetSelected(true);
+    }
+    picture->setPen(pf::Pen{});
 
     Scale = savedScale;
     LayoutPage();

@@ -1,7 +1,12 @@
 #include "Questions.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QRegularExpression>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace pf {
@@ -37,9 +42,53 @@ public:
         return QFileDialog::getSaveFileName(parent, QString(), suggested, DiagramFileFilter());
     }
 
-    QStringList AskOpenFileNames(QWidget* parent) override
+    QStringList AskOpenFileNames(QWidget* parent, const QString& folder) override
     {
-        return QFileDialog::getOpenFileNames(parent, QString(), QString(), DiagramFileFilter());
+        return QFileDialog::getOpenFileNames(parent, QString(), folder, OpenFileFilter());
+    }
+
+    void ShowPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override
+    {
+        QPrintPreviewDialog preview(&printer, parent);
+        preview.setWindowTitle(QStringLiteral("Seitenansicht"));
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&paint](QPrinter* p) { paint(*p); });
+        if (parent)
+            preview.resize(parent->size() * 4 / 5);
+        preview.exec();
+    }
+
+    QStringList AskImportFileNames(QWidget* parent) override
+    {
+        return QFileDialog::getOpenFileNames(parent, QStringLiteral("Importieren"), QString(), ImportFileFilter());
+    }
+
+    QString AskExportFileName(QWidget* parent, const QString& suggested, const QString& filter) override
+    {
+        QString chosenFilter = filter.section(QStringLiteral(";;"), 0, 0);
+        QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Exportieren"), suggested, filter,
+                                                    &chosenFilter);
+        if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+            return path;
+        static const QRegularExpression extension(QStringLiteral(R"(\(\*\.([^ )]+))"));
+        const QRegularExpressionMatch m = extension.match(chosenFilter);
+        return m.hasMatch() ? path + QLatin1Char('.') + m.captured(1) : path;
+    }
+
+    std::optional<int> AskResolution(QWidget* parent, int suggested, int minimum, int maximum) override
+    {
+        bool ok = false;
+        const int dpi = QInputDialog::getInt(parent, QStringLiteral("Auflösung"),
+                                             QStringLiteral("Auflösung des Bildes in Punkten pro Zoll (dpi):"),
+                                             suggested, minimum, maximum, 50, &ok);
+        return ok ? std::optional<int>(dpi) : std::nullopt;
+    }
+
+    void ShowNote(QWidget* parent, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Hinweis"), text, QMessageBox::NoButton, parent);
+        box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+        box.exec();
     }
 };
 
@@ -49,9 +98,27 @@ Questions* g_installed = nullptr;
 
 QString Questions::AskSaveFileName(QWidget*, const QString&) { return QString(); }
 
-QStringList Questions::AskOpenFileNames(QWidget*) { return {}; }
+QStringList Questions::AskOpenFileNames(QWidget*, const QString&) { return {}; }
+
+void Questions::ShowPrintPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) {}
+
+QStringList Questions::AskImportFileNames(QWidget*) { return {}; }
+
+void Questions::ShowNote(QWidget*, const QString&) {}
+
+QString Questions::AskExportFileName(QWidget*, const QString&, const QString&) { return QString(); }
+
+std::optional<int> Questions::AskResolution(QWidget*, int suggested, int, int) { return suggested; }
 
 QString DiagramFileFilter() { return QStringLiteral("Struktogramme (*.STR *.str);;Alle Dateien (*)"); }
+
+QString OpenFileFilter()
+{
+    return QStringLiteral("Struktogramme (*.STR *.str);;"
+                          "Diagramme anderer Editoren (*.nsd *.json);;Alle Dateien (*)");
+}
+
+QString ImportFileFilter() { return QStringLiteral("Python-Programme (*.py);;Alle Dateien (*)"); }
 
 Questions& UserQuestions()
 {

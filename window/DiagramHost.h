@@ -51,6 +51,9 @@ public:
     virtual void SaveDocument(TMDIChild& window) = 0;
     // The window became the active diagram window: the zoom box shows its zoom.
     virtual void WindowActivated(TMDIChild& window) = 0;
+    // The window's zoom changed by the wheel, a key or a fit: the zoom box
+    // shows it if the window is the active one.
+    virtual void ZoomChanged(TMDIChild& window) {}
     // The program's one block text dialog, which text mode shows and hides;
     // nothing where there is none (text mode then only keeps its state).
     virtual TEditDlg* BlockTextDialog() { return nullptr; }
@@ -65,4 +68,6 @@ public:
     virtual void StorePendingText() {}
     // The block text dialog opens for every element a tool inserted.
     virtual bool TextAfterInsertion() const { return false; }
+    // The window's frame began or ceased to reach beyond its sheet.
+    virtual void SheetOverflowChanged(TMDIChild& window) {}
 };

@@ -3,6 +3,7 @@
 #include "TextModeSupport.h"
 
 #include "app/CommandTable.h"
+#include "app/Settings.h"
 #include "model/Document.h"
 #include "persist/DocumentFile.h"
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QString SettingKey = QStringLiteral("Bearbeiten/NachDemEinfuegenBeschriften");
+const QString SettingKey = QLatin1String(SettingTextAfterInsertion);
 
 struct TextAfterInsertion : TextMode {
     QAction& Setting() { return form.CommandAction(Command::EditTextAfterInsertion); }
@@ -96,14 +97,14 @@ TEST_F(TextAfterInsertion, TheCommandIsCheckableKeptInTheSettingsAndOnByDefault)
     ASSERT_GE(menus.size(), 2);
     EXPECT_TRUE(menus[1]->menu()->actions().contains(&action)); // "Bearbeiten"
 
-    QSettings().remove(SettingKey);
+    ProgramSettings()->remove(SettingKey);
     {
         TMainForm fresh;
         EXPECT_TRUE(fresh.CommandAction(Command::EditTextAfterInsertion).isChecked());
         fresh.CommandAction(Command::EditTextAfterInsertion).trigger();
         EXPECT_FALSE(fresh.CommandAction(Command::EditTextAfterInsertion).isChecked());
     }
-    EXPECT_FALSE(QSettings().value(SettingKey, true).toBool());
+    EXPECT_FALSE(ProgramSettings()->value(SettingKey, true).toBool());
     {
         TMainForm next;
         EXPECT_FALSE(next.CommandAction(Command::EditTextAfterInsertion).isChecked());
@@ -116,7 +117,7 @@ TEST_F(TextAfterInsertion, TheCommandIsCheckableKeptInTheSettingsAndOnByDefault)
 // The settings of a test run are its own, never the user's.
 TEST(TestSettings, LiveInATemporaryFolder)
 {
-    const QString file = QSettings().fileName();
+    const QString file = ProgramSettings()->fileName();
     EXPECT_FALSE(file.startsWith(QDir::homePath() + QStringLiteral("/.config"))) << file.toStdString();
     EXPECT_TRUE(file.startsWith(QDir::tempPath())) << file.toStdString();
 }
