@@ -102,10 +102,16 @@ CaseShape TCaseDlg::Shape() const
     return shape;
 }
 
-void TCaseDlg::showEvent(QShowEvent* event)
+void TCaseDlg::setVisible(bool visible)
 {
-    QDialog::showEvent(event);
-    okBtn_->setFocus();
+    QDialog::setVisible(visible);
+    // The number is what one comes for: typing replaces it at once, and
+    // Return takes it. (After the dialog's own showing, whose focus event
+    // puts a masked field's cursor before the text.)
+    if (visible) {
+        numBlocksEdit_->setFocus(Qt::OtherFocusReason);
+        numBlocksEdit_->selectAll();
+    }
 }
 
 bool TCaseDlg::NumBlocksEditExit()
@@ -124,6 +130,11 @@ bool TCaseDlg::NumBlocksEditExit()
 
 bool TCaseDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    // However the field gets the focus (but by a click into it), its number
+    // is selected, after the field's own handling has placed the cursor.
+    if (watched == numBlocksEdit_ && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+        QMetaObject::invokeMethod(numBlocksEdit_, &QLineEdit::selectAll, Qt::QueuedConnection);
     if (watched == numBlocksEdit_ && event->type() == QEvent::FocusOut && !complaining_) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Leaving for another control of this dialog counts; the dialog losing

@@ -31,12 +31,13 @@ public:
 
     // The help topic of the dialog.
     void HelpBtnClick();
+    // Shown, the number field has the focus with its text selected.
+    void setVisible(bool visible) override;
 
 signals:
     void HelpRequested(const QString& contextString);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

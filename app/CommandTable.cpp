@@ -59,6 +59,9 @@ const std::vector<CommandRow>& CommandTable()
         {C::EditCopySelectionPicture, M::Edit, false, "EditCopySelectionPictureItem", "Auswahl als Gra&phik kopieren",
          "Die markierten Elemente als Graphik in die Zwischenablage kopieren",
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G), "Strg+Umsch+G", E::HasSelection, &F::EditCopySelectionPicture},
+        {C::EditTextAfterInsertion, M::Edit, true, "EditTextAfterInsertionItem", "Nach dem Einfügen &beschriften",
+         "Nach dem Einfügen eines Blocks gleich seinen Text eingeben", none, "", E::Always, nullptr, {},
+         SettingTextAfterInsertion, true},
 
         {C::FormatStrukt, M::Format, false, "FormatStruktItem", "&Struktogramm...",
          "Format des komplette Struktogramms festlegen", none, "", E::HasWindows, &F::FormatStruktItemClick},

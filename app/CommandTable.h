@@ -30,6 +30,7 @@ enum class Command {
     EditSelectAll,
     GraphCopy,
     EditCopySelectionPicture,
+    EditTextAfterInsertion,
     FormatStrukt,
     FormatBlock,
     FormatFitPage,
@@ -67,15 +68,18 @@ struct CommandRow {
     QKeySequence Key;
     const char* KeyText; // the short-cut as the menu shows it
     Enabling EnabledBy;
-    void (TMainForm::*Handler)();
+    void (TMainForm::*Handler)(); // nullptr: the item only switches its setting
     QKeySequence AlsoKey = {}; // a second short-cut, not shown in the menu
-    // A checkable item whose state is this setting of the program (off until
-    // set); the handler runs after each change. nullptr: a plain command.
+    // A checkable item whose state is this setting of the program
+    // (SettingDefault until set); the handler runs after each change.
+    // nullptr: a plain command.
     const char* Setting = nullptr;
+    bool SettingDefault = false;
 };
 
 // The settings behind checkable items.
 inline constexpr char SettingOperatorSymbols[] = "Ansicht/OperatorenAlsZeichen";
+inline constexpr char SettingTextAfterInsertion[] = "Bearbeiten/NachDemEinfuegenBeschriften";
 
 // The menu items in menu order.
 const std::vector<CommandRow>& CommandTable();

@@ -123,16 +123,24 @@ void TMainForm::BuildMenus()
             action->setShortcuts({row.Key, row.AlsoKey});
         action->setStatusTip(QString::fromUtf8(row.Hint));
         action->setIconVisibleInMenu(false);
+        // Every command finds the text typed into the block text dialog in
+        // its element, whichever document it acts on.
         if (row.Setting) {
             action->setCheckable(true);
-            action->setChecked(ProgramSettings()->value(QLatin1String(row.Setting), false).toBool());
+            action->setChecked(
+                ProgramSettings()->value(QLatin1String(row.Setting), row.SettingDefault).toBool());
             const QString key = QLatin1String(row.Setting);
             connect(action, &QAction::toggled, this, [this, key, handler = row.Handler](bool on) {
+                StorePendingText();
                 ProgramSettings()->setValue(key, on);
-                (this->*handler)();
+                if (handler)
+                    (this->*handler)();
             });
         } else {
-            connect(action, &QAction::triggered, this, row.Handler);
+            connect(action, &QAction::triggered, this, [this, handler = row.Handler] {
+                StorePendingText();
+                (this->*handler)();
+            });
         }
         menu->addAction(action);
         commandActions_[row.Id] = action;

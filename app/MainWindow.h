@@ -96,6 +96,8 @@ public:
     TEditDlg* BlockTextDialog() override { return forms_.EditDlg; }
     void FormatDiagram(TMDIChild& window) override;
     void TextModeStarting(TMDIChild& window) override;
+    void StorePendingText() override;
+    bool TextAfterInsertion() const override;
     void SheetOverflowChanged(TMDIChild& window) override;
 
     // Makes the tool current: its palette button down, paste mode off, every
@@ -123,6 +125,8 @@ public:
     std::vector<TMDIChild*> DiagramWindows() const;
     // The active diagram window (the last one activated while the frame is in the background).
     TMDIChild* ActiveDiagramWindow() const;
+    // The diagram window in text mode (at most one is), or nullptr.
+    TMDIChild* TextModeWindow() const;
     QAction& CommandAction(Command id) const { return *commandActions_.at(id); }
     // A menu item's caption without the short-cut column.
     QString CommandCaption(Command id) const;
@@ -268,4 +272,12 @@ private:
     std::map<int, QByteArray> lastCopies_;       // what each window's copy holds
     std::map<const QObject*, QDateTime> restoredStamps_; // restored windows: their file's time in the copy
     QMetaObject::Connection focusConnection_;
+    // The diagram windows in creation order with their frames. A frame
+    // leaves the list as the first step of its destruction.
+    struct DiagramEntry {
+        QMdiSubWindow* sub;
+        TMDIChild* window;
+    };
+    std::vector<DiagramEntry> diagrams_;
+    TMDIChild* WindowIn(const QMdiSubWindow* sub) const;
 };

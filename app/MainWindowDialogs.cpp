@@ -45,10 +45,10 @@ void TMainForm::SetForms(const TForms& forms)
                 helpFrom(forms_.FormatBlockDlg));
     if (TEditDlg* edit = forms_.EditDlg) {
         connect(edit, &TEditDlg::HelpRequested, edit, helpFrom(edit));
-        edit->ActiveWindow = [this] { return ActiveDiagramWindow(); };
-        // Closed while another window was active: the window that opened it
-        // leaves text mode, so that its next release with the text tool does
-        // not store what was closed.
+        edit->EditedWindow = [this] { return TextModeWindow(); };
+        // Closed without an element to edit: a window still counting as
+        // editing leaves text mode, so that its next release with the text
+        // tool does not store what was closed.
         connect(edit, &TEditDlg::ClosedWithoutElement, this, [this] {
             for (TMDIChild* w : DiagramWindows()) {
                 if (w->TextMode) {

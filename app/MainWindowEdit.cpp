@@ -34,6 +34,22 @@ void TMainForm::TextModeStarting(TMDIChild& window)
             other->StoreTextAndEndTextMode();
 }
 
+TMDIChild* TMainForm::TextModeWindow() const
+{
+    for (TMDIChild* w : DiagramWindows())
+        if (w->TextMode)
+            return w;
+    return nullptr;
+}
+
+bool TMainForm::TextAfterInsertion() const { return CommandAction(Command::EditTextAfterInsertion).isChecked(); }
+
+void TMainForm::StorePendingText()
+{
+    if (forms_.EditDlg)
+        forms_.EditDlg->StorePendingText();
+}
+
 void TMainForm::EditUndo()
 {
     QPlainTextEdit* memo = TextModeMemo();

@@ -2,6 +2,7 @@
 // closing them, arranging them.
 #include "MainWindow.h"
 
+#include "DiagramSubWindow.h"
 #include "ExamplesFolder.h"
 #include "import/ImportFile.h"
 #include "persist/DocumentFile.h"
@@ -19,38 +20,49 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
 
 #include <algorithm>
 
 std::vector<TMDIChild*> TMainForm::DiagramWindows() const
 {
     std::vector<TMDIChild*> windows;
-    for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder))
-        if (auto* w = qobject_cast<TMDIChild*>(sub->widget()))
-            windows.push_back(w);
+    windows.reserve(diagrams_.size());
+    for (const DiagramEntry& entry : diagrams_)
+        windows.push_back(entry.window);
     return windows;
 }
 
-TMDIChild* TMainForm::ActiveDiagramWindow() const
+TMDIChild* TMainForm::WindowIn(const QMdiSubWindow* sub) const
 {
-    QMdiSubWindow* sub = mdiArea_->currentSubWindow();
-    return sub ? qobject_cast<TMDIChild*>(sub->widget()) : nullptr;
+    // Compared as addresses only: the frame may be one being destroyed.
+    for (const DiagramEntry& entry : diagrams_)
+        if (entry.sub == sub)
+            return entry.window;
+    return nullptr;
 }
+
+TMDIChild* TMainForm::ActiveDiagramWindow() const { return WindowIn(mdiArea_->currentSubWindow()); }
 
 void TMainForm::SubWindowActivated(QMdiSubWindow* sub)
 {
     if (destroying_)
         return;
-    if (sub)
-        if (auto* w = qobject_cast<TMDIChild*>(sub->widget()))
-            w->FormActivate();
+    if (TMDIChild* w = WindowIn(sub))
+        w->FormActivate();
     UpdateCommandStates();
 }
 
 TMDIChild& TMainForm::NewDiagramWindow(const QString& caption)
 {
+    auto* sub = new TDiagramSubWindow([this](QMdiSubWindow* going) {
+        diagrams_.erase(std::remove_if(diagrams_.begin(), diagrams_.end(),
+                                       [going](const DiagramEntry& e) { return e.sub == going; }),
+                        diagrams_.end());
+        UpdateCommandStates(); // without it, and nothing else counts it any longer
+    });
     auto* window = new TMDIChild(*this);
-    QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
+    sub->setWidget(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The window menu's own keys must not take the command table's (Strg+W is "Schließen").
     auto taken = [this](const QKeySequence& key) {
@@ -63,6 +75,8 @@ TMDIChild& TMainForm::NewDiagramWindow(const QString& caption)
             keys.removeIf(taken);
             action->setShortcuts(keys);
         }
+    diagrams_.push_back(DiagramEntry{sub, window});
+    mdiArea_->addSubWindow(sub);
     window->SetToolCursor(currentTool_); // a new window is never in paste mode
     // Most of the frame's area, each new window a step further down and right.
     const QSize area = mdiArea_->viewport()->size();
@@ -224,9 +238,23 @@ void TMainForm::SaveDocumentAs(TMDIChild& window)
     const QString path = pf::UserQuestions().AskSaveFileName(this, doc.FileDir + doc.FileName);
     if (path.isEmpty())
         return;
+    // Another window showing that file would otherwise claim a file that no
+    // longer holds its diagram, and close without a question.
+    TMDIChild* holder = WindowOfFile(path);
+    if (holder == &window)
+        holder = nullptr;
+    if (holder &&
+        pf::UserQuestions().AskYesNoCancel(
+            this, QStringLiteral("%1 ist in einem anderen Fenster geöffnet. Wird die Datei hier überschrieben, "
+                                 "gilt das Struktogramm jenes Fensters als nicht gespeichert. Trotzdem speichern?")
+                      .arg(QFileInfo(path).fileName())) != pf::Answer::Yes)
+        return;
     SaveDocumentTo(window, path);
-    if (!window.Document().IsModified())
-        window.setWindowTitle(window.Document().FileDir + window.Document().FileName);
+    if (window.Document().IsModified())
+        return;
+    window.setWindowTitle(window.Document().FileDir + window.Document().FileName);
+    if (holder)
+        holder->LoseFile();
 }
 
 void TMainForm::SaveDocumentTo(TMDIChild& window, const QString& path)
@@ -257,6 +285,10 @@ bool TMainForm::FormClose()
     for (TMDIChild* w : DiagramWindows())
         if (!w->QueryClose())
             return false;
+    // Text mode ends while every window is whole: the block text dialog
+    // hides now, not from inside a window being destroyed.
+    for (TMDIChild* w : DiagramWindows())
+        w->ForgetElementPointers();
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
         sub->deleteLater();
     DropAllRecoveryCopies(); // a proper end leaves none
@@ -273,7 +305,34 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::WindowTile() { mdiArea_->tileSubWindows(); }
 
-void TMainForm::WindowCascade() { mdiArea_->cascadeSubWindows(); }
+void TMainForm::WindowCascade()
+{
+    // Each window at two thirds of the area, one title bar further down and
+    // right than the one before; the active one last, on top. Where the next
+    // step would leave the area, the cascade starts again at the corner.
+    const QSize area = mdiArea_->viewport()->size();
+    const QSize size(std::max(area.width() * 2 / 3, 1), std::max(area.height() * 2 / 3, 1));
+    QList<QMdiSubWindow*> order;
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder))
+        if (!sub->isMinimized() && !sub->isHidden())
+            order << sub;
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    if (order.removeOne(active))
+        order << active;
+    int offset = 0;
+    for (QMdiSubWindow* sub : order) {
+        if (sub->isMaximized())
+            sub->showNormal();
+        const int step = std::max(sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub), 16) + 4;
+        if (offset > 0 && (offset + size.width() > area.width() || offset + size.height() > area.height()))
+            offset = 0;
+        sub->setGeometry(QRect(QPoint(offset, offset), size));
+        sub->raise();
+        offset += step;
+    }
+    if (active)
+        mdiArea_->setActiveSubWindow(active);
+}
 
 void TMainForm::WindowArrange()
 {

@@ -20,6 +20,7 @@
 
 void TMainForm::ToolbarClick(QAction* button)
 {
+    StorePendingText();
     const auto& rows = PaletteTable();
     for (std::size_t code = 0; code < rows.size(); ++code)
         if (button->objectName() == QLatin1String(rows[code].Name))

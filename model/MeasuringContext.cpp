@@ -4,6 +4,8 @@
 #include "platform/QtSurface.h"
 #include "platform/Rounding.h"
 
+#include <cmath>
+
 namespace {
 MeasuringContext* g_active = nullptr;
 unsigned g_generation = 1;
@@ -52,9 +54,12 @@ void ViewMapping::ApplyTo(pf::Surface& surface) const
 
 pf::Point ViewMapping::ClientToPage(int x, int y) const
 {
+    // In doubles, which hold every sum of two ints exactly; the result is
+    // bounded to a Coord's range whatever the input.
     using pf::RoundHalfEven;
-    return pf::Point{RoundHalfEven(UnitsPerPixelX * (HorzScrollPos + x) / Zoom) - 100,
-                     RoundHalfEven(UnitsPerPixelY * (VertScrollPos + y) / Zoom) - 100};
+    return pf::Point{
+        RoundHalfEven(std::nearbyint(UnitsPerPixelX * (static_cast<double>(HorzScrollPos) + x) / Zoom) - 100.0),
+        RoundHalfEven(std::nearbyint(UnitsPerPixelY * (static_cast<double>(VertScrollPos) + y) / Zoom) - 100.0)};
 }
 
 SurfaceMeasuringContext::SurfaceMeasuringContext(pf::Surface& surface)

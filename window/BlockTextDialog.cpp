@@ -119,7 +119,7 @@ QPoint FirstDialogPlace(const QRect& frame, const QSize& dialog, const QRect& sc
 
 TMDIChild* TEditDlg::EditingWindow() const
 {
-    TMDIChild* w = ActiveWindow ? ActiveWindow() : nullptr;
+    TMDIChild* w = EditedWindow ? EditedWindow() : nullptr;
     return w && w->TextMode && w->TextElement ? w : nullptr;
 }
 
@@ -197,6 +197,17 @@ void TEditDlg::StoreInto(TElement& element)
 {
     Timer.stop();
     StoreMemoText(element);
+}
+
+void TEditDlg::StorePendingText()
+{
+    Timer.stop();
+    TMDIChild* w = EditingWindow();
+    if (!w || MemoLines(Memo->toPlainText()) == w->TextElement->Lines)
+        return;
+    StoreMemoText(*w->TextElement);
+    w->Struktogramm().Layout();
+    w->viewport()->repaint();
 }
 
 void TEditDlg::ShowLoss()

@@ -16,15 +16,16 @@ class TCase;
 class TElement;
 class TMDIChild;
 
-// "Block beschriften": edits the text and font of the element that the
-// active diagram window holds in text mode. Not modal; it stays above the
-// main window, so the diagram stays visible and follows the typing: 1.2 s
-// after the last key is released the text is put into the element and the
-// diagram laid out and repainted.
+// "Block beschriften": edits the text and font of the element that a
+// diagram window holds in text mode (at most one window is, and it need not
+// be the active one). Not modal; it stays above the main window, so the
+// diagram stays visible and follows the typing: 1.2 s after the last key is
+// released the text is put into the element and the diagram laid out and
+// repainted.
 //
-// The dialog never keeps the element: every action asks the active window
-// for its text element and does nothing when there is none (another window
-// was activated, the element was deleted, text mode was ended elsewhere).
+// The dialog never keeps the element: every action asks for the window in
+// text mode and its text element and does nothing when there is none (the
+// element was deleted, text mode was ended elsewhere).
 // Where the block text dialog (of the given outer size) first appears: beside
 // the frame window, right or else left of it, where the screen's available
 // area leaves room, so that it covers nothing of the diagram; else inside the
@@ -40,8 +41,8 @@ public:
     // The preview's delay after the last key release.
     static constexpr int PreviewDelayMs = 1200;
 
-    // Where the dialog finds the active diagram window (set by the main window).
-    std::function<TMDIChild*()> ActiveWindow;
+    // Where the dialog finds the diagram window in text mode (set by the main window).
+    std::function<TMDIChild*()> EditedWindow;
     // Runs the case label dialog for the case; true when it ended with OK and
     // the labels were replaced.
     std::function<bool(TCase&)> EditCaseLabels;
@@ -72,6 +73,11 @@ public:
     // Stops the preview and puts the memo's text into the element as OK
     // does; for a window that hands the dialog over to another.
     void StoreInto(TElement& element);
+    // What was typed and is not yet in the element (the preview still due)
+    // goes there now, laid out and repainted, and text mode goes on: before
+    // anything else acts on a document. Nothing happens when the element
+    // already holds the memo's text.
+    void StorePendingText();
 
 public slots:
     void FormShow();
@@ -97,10 +103,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The active window while it is in text mode with an element, else nullptr.
+    // The window in text mode with an element, else nullptr.
     TMDIChild* EditingWindow() const;
-    // OK and Cancel end the editing window's text mode: that window, after
-    // the preview is stopped; without one the dialog only hides.
+    // OK and Cancel end the editing window's text mode (whichever window is
+    // the active one): that window, after the preview is stopped; without
+    // one the dialog only hides.
     TMDIChild* WindowToClose();
     void StoreMemoText(TElement& element);
     void ShowLoss();

@@ -62,6 +62,12 @@ public:
     // The window starts editing a text with the one block text dialog: any
     // other window still in text mode hands the dialog over first.
     virtual void TextModeStarting(TMDIChild& window) {}
+    // What was typed into the block text dialog and is not yet in its
+    // element goes there now, in whichever window is in text mode: before any
+    // command or click acts on a document.
+    virtual void StorePendingText() {}
+    // The block text dialog opens for every element a tool inserted.
+    virtual bool TextAfterInsertion() const { return false; }
     // The window's frame began or ceased to reach beyond its sheet.
     virtual void SheetOverflowChanged(TMDIChild& window) {}
 };

@@ -35,6 +35,8 @@ pf::Point PointOf(const QMouseEvent& event)
 void TMDIChild::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    // A click in any window acts on what was typed so far.
+    host_.StorePendingText();
     if (InPasteMode())
         return;
     DownPoint = PointOf(*event);
@@ -85,11 +87,16 @@ void TMDIChild::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
 
+    // Pressed elsewhere: nothing to do, and the press point, converted by an
+    // earlier release already, is not converted again.
+    if (!MouseIsDown)
+        return;
     if (dragging_) {
         MouseIsDown = false;
         DropAt(event->globalPosition().toPoint(), event->modifiers().testFlag(Qt::ControlModifier));
         return;
     }
+    MouseIsDown = false;
     dragCandidate_ = false;
     if (RubberBandShown) {
         viewport()->update(RubberBandRect());
@@ -97,26 +104,35 @@ void TMDIChild::mouseReleaseEvent(QMouseEvent* event)
     }
     DownPoint = ClientToDiagram(DownPoint.x, DownPoint.y, DownScrollX, DownScrollY);
     MovePoint = ClientToDiagram(release.x, release.y, HorzScrollPos(), VertScrollPos());
-    if (!MouseIsDown)
-        return; // pressed elsewhere
-    MouseIsDown = false;
 
     const int tool = host_.CurrentTool();
-    if (tool == ToolSelect) {
-        SelectByMouse(DownPoint, MovePoint);
-    } else if (tool == ToolText) {
+    if (tool == ToolText) {
         ReleaseWithTextTool();
-    } else if (std::unique_ptr<TElement> element = NewElementForTool(tool)) {
-        TakeUndoSnapshot(*doc_);
-        // The new element may take the place of an empty block.
-        ForgetElementPointers();
-        doc_->Struktogramm->InsertElement(std::move(element), MovePoint, mode);
-        host_.UpdateCommandStates();
+        return;
     }
+    // Any other tool: the text being edited is complete, and the block text
+    // dialog closes.
+    StoreTextAndEndTextMode();
+    if (tool == ToolSelect)
+        SelectByMouse(DownPoint, MovePoint);
+    else if (std::unique_ptr<TElement> element = NewElementForTool(tool))
+        InsertNewElement(std::move(element), mode);
+    viewport()->repaint();
+}
 
-    if (host_.CurrentTool() != ToolText) {
-        SetTextMode(false); // the block text dialog closes with any other tool
-        viewport()->repaint();
+void TMDIChild::InsertNewElement(std::unique_ptr<TElement> element, std::uint8_t mode)
+{
+    TElement* inserted = element.get();
+    TakeUndoSnapshot(*doc_);
+    // The new element may take the place of an empty block.
+    ForgetElementPointers();
+    doc_->Struktogramm->InsertElement(std::move(element), MovePoint, mode);
+    host_.UpdateCommandStates();
+    if (host_.TextAfterInsertion()) {
+        // Its text is typed next; the insertion's undo step brings back the
+        // diagram without it, text and all.
+        TextElement = inserted;
+        SwitchTextMode(true, false);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -135,16 +136,33 @@ ViewMapping TMDIChild::CurrentViewMapping() const
     return m;
 }
 
+namespace {
+
+// How far from the origin a converted point may lie: differences of two
+// such points and sums with an element's size still fit a Coord.
+constexpr double kFarthestCoord = 1.0e9;
+
+// A page coordinate to unscaled diagram units: the inverse of the diagram's
+// scale about the sequence's corner, rounded, in arithmetic that cannot
+// overflow, and bounded whatever the zoom and scale.
+Coord Unscaled(Coord page, Coord corner, double scale)
+{
+    const double unscaled = corner + std::nearbyint((static_cast<double>(page) - corner) / scale);
+    if (std::isnan(unscaled))
+        return corner;
+    return static_cast<Coord>(std::clamp(unscaled, -kFarthestCoord, kFarthestCoord));
+}
+
+} // namespace
+
 pf::Point TMDIChild::ClientToDiagram(int x, int y, int scrollX, int scrollY) const
 {
-    using pf::RoundHalfEven;
     ViewMapping m = CurrentViewMapping();
     m.HorzScrollPos = scrollX;
     m.VertScrollPos = scrollY;
     const pf::Point page = m.ClientToPage(x, y);
     const TStruktogramm& seq = *doc_->Struktogramm;
-    return pf::Point{seq.Left + RoundHalfEven((page.x - seq.Left) / doc_->Scale),
-                     seq.Top + RoundHalfEven((page.y - seq.Top) / doc_->Scale)};
+    return pf::Point{Unscaled(page.x, seq.Left, doc_->Scale), Unscaled(page.y, seq.Top, doc_->Scale)};
 }
 
 QPoint TMDIChild::DiagramToClient(pf::Point p) const
@@ -227,6 +245,15 @@ void TMDIChild::UpdateCaption()
     setWindowTitle(doc_->FileDir == current ? doc_->FileName : doc_->FileDir + doc_->FileName);
 }
 
+void TMDIChild::LoseFile()
+{
+    // As a new diagram: the name alone, no folder.
+    doc_->HasFileName = false;
+    doc_->FileDir.clear();
+    doc_->Struktogramm->Modified = true;
+    UpdateCaption();
+}
+
 void TMDIChild::resizeEvent(QResizeEvent*)
 {
     UpdateScrollRanges();
@@ -251,6 +278,8 @@ bool TMDIChild::viewportEvent(QEvent* event) { return QAbstractScrollArea::viewp
 
 bool TMDIChild::QueryClose()
 {
+    // The question is about the document with everything typed into it.
+    host_.StorePendingText();
     if (!doc_->IsModified())
         return true;
     const QString question = QStringLiteral("Änderungen in ") + doc_->FileName + QStringLiteral(" speichern?");
@@ -296,7 +325,9 @@ void TMDIChild::ForgetElementPointers()
     }
 }
 
-void TMDIChild::SetTextMode(bool on)
+void TMDIChild::SetTextMode(bool on) { SwitchTextMode(on, true); }
+
+void TMDIChild::SwitchTextMode(bool on, bool takeSnapshot)
 {
     if (on == TextMode || !TextElement)
         return;
@@ -309,8 +340,11 @@ void TMDIChild::SetTextMode(bool on)
         doc_->Struktogramm->DeselectAll();
         SelectionSequence = nullptr;
         // Undo afterwards brings back the text as it was before the dialog.
-        TakeUndoSnapshot(*doc_);
-        textModeRecord_ = doc_->History.Records();
+        // A new element's text needs none: the insertion's step stands for
+        // it, and leaving text mode unchanged takes no step back of its own.
+        if (takeSnapshot)
+            TakeUndoSnapshot(*doc_);
+        textModeRecord_ = takeSnapshot ? doc_->History.Records() : 0;
         if (dialog) {
             if (dialog->isVisible())
                 dialog->FormShow(); // it edits another element now

@@ -103,6 +103,9 @@ public:
     void UpdatePageSize();
     // The caption: FileName alone when FileDir is the current directory, else FileDir + FileName.
     void UpdateCaption();
+    // Another window wrote its diagram into this document's file: the
+    // document no longer has a file of its own and counts as modified.
+    void LoseFile();
 
     // Selection by press and release point (unscaled page units).
     void SelectByMouse(pf::Point p1, pf::Point p2);
@@ -138,6 +141,12 @@ public:
     bool InPasteMode() const { return pasteMode_; }
     // The tool's cursor: I-beam for the text tool, arrow otherwise (leaves paste mode).
     void SetToolCursor(int tool);
+
+    // Forgets the selection and the text element and clears every selection
+    // mark; text mode ends without touching the element: after anything that
+    // may have deleted or replaced elements or sequences (delete, cut, undo,
+    // paste, insertion) and when closing.
+    void ForgetElementPointers();
 
     // Pastes the elements of the stream (from its start) at p, unscaled
     // diagram units, as a drop does: below the element under p (mode 1) or
@@ -191,15 +200,16 @@ private:
     void ChangeZoom(double zoom);
     // Holds the page point (page units) at the client point and scrolls there.
     void AnchorPageAt(QPointF page, QPoint client);
-    // Forgets the selection and the text element and clears every selection
-    // mark: after anything that may have deleted or replaced elements or
-    // sequences (delete, cut, undo, paste, insertion) and when closing.
-    void ForgetElementPointers();
     // After an undo or redo step: pointers, repaint, commands.
     void AfterHistoryStep();
     // A release with the text tool: the block text dialog for the element
     // under MovePoint, or the diagram format for the title band.
     void ReleaseWithTextTool();
+    // Inserts the element at MovePoint (undo snapshot first); then, where the
+    // host asks for it, text mode for it.
+    void InsertNewElement(std::unique_ptr<TElement> element, std::uint8_t mode);
+    // SetTextMode; switching on takes the undo snapshot only when asked to.
+    void SwitchTextMode(bool on, bool takeSnapshot);
     // A new element for an element tool, or nothing (other tools, or the case
     // dialog was cancelled).
     std::unique_ptr<TElement> NewElementForTool(int tool);

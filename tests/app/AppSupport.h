@@ -115,6 +115,8 @@ public:
         ResetSelectionGlobals();
         caseDlg = new TCaseDlg(&form);
         form.SetCaseDialog(caseDlg);
+        // Insertions do not open the block text dialog unless a test asks for it.
+        form.CommandAction(Command::EditTextAfterInsertion).setChecked(false);
         form.resize(1100, 850);
         form.show();
         form.activateWindow();

@@ -40,8 +40,26 @@ TEST_F(CaseDialog, StartsWithThreeBranchesAndAnElseBranch)
     EXPECT_EQ(dlg.NumBlocksEdit().text(), QStringLiteral("3"));
     EXPECT_TRUE(dlg.HasElseBlockCheckBox().isChecked());
     EXPECT_EQ(dlg.HasElseBlockCheckBox().text(), QStringLiteral("mit Else-Zweig"));
-    EXPECT_TRUE(dlg.OKBtn().hasFocus());
     EXPECT_EQ(dlg.Shape().CaseCount, 3);
+}
+
+TEST_F(CaseDialog, TypingRightAwayReplacesTheNumber)
+{
+    for (const char* typed : {"7", "4"}) {
+        SCOPED_TRACE(typed);
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        EXPECT_TRUE(dlg.NumBlocksEdit().hasFocus());
+        EXPECT_EQ(dlg.NumBlocksEdit().selectedText(), dlg.NumBlocksEdit().text());
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, QString::fromLatin1(typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.Shape().CaseCount, QString::fromLatin1(typed).toInt());
+    }
 }
 
 TEST_F(CaseDialog, FewerThanTwoBranchesNeverGetThrough)

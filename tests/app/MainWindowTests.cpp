@@ -97,7 +97,8 @@ TEST_F(MainWindow, PaletteClickEndsPasteMode)
 TEST(MainWindowCommands, AreEnabledByWindowsSelectionUndoAndTransferStream)
 {
     const std::set<C> always = {C::FileNew, C::FileOpen, C::FileExamples, C::FileImport, C::FileExit, C::HelpContents,
-                                C::HelpSearch, C::HelpHowToUse, C::HelpAbout, C::FormatOperatorSymbols};
+                                C::HelpSearch, C::HelpHowToUse, C::HelpAbout, C::FormatOperatorSymbols,
+                                C::EditTextAfterInsertion};
     const std::set<C> withWindow = {C::FileSave, C::FileSaveAs, C::FileClose, C::FilePrint, C::FilePreview, C::FileExport,
                                     C::FilePrintSetup, C::GraphCopy, C::FormatStrukt, C::FormatFitPage, C::WindowTile, C::EditSelectAll,
                                     C::WindowCascade, C::WindowArrange};
@@ -490,6 +491,42 @@ TEST_F(MainWindow, ArrangePutsMinimisedWindowsAlongTheBottom)
     EXPECT_EQ(subs[0]->x(), 0);
     EXPECT_EQ(subs[2]->x(), subs[0]->width());
     EXPECT_FALSE(subs[1]->isMinimized());
+}
+
+TEST_F(MainWindow, CascadeGivesEveryWindowTwoThirdsOfTheArea)
+{
+    std::vector<QMdiSubWindow*> subs;
+    for (int i = 0; i < 4; ++i)
+        subs.push_back(qobject_cast<QMdiSubWindow*>(NewWindow().parentWidget()));
+    subs[3]->showMinimized();
+    form.MdiArea().setActiveSubWindow(subs[1]);
+    subs[1]->showMaximized();
+    for (const QSize frame : {QSize(1100, 850), QSize(700, 520)}) {
+        SCOPED_TRACE(frame.width());
+        form.resize(frame);
+        QApplication::processEvents();
+        ASSERT_TRUE(subs[3]->isMinimized());
+
+        form.WindowCascade();
+
+        const QSize area = form.MdiArea().viewport()->size();
+        // The active window last, on top; the minimised one stays so.
+        const std::vector<QMdiSubWindow*> order{subs[0], subs[2], subs[1]};
+        EXPECT_EQ(form.MdiArea().activeSubWindow(), subs[1]);
+        EXPECT_TRUE(subs[3]->isMinimized());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const QRect g = order[i]->geometry();
+            EXPECT_FALSE(order[i]->isMaximized());
+            EXPECT_NEAR(g.width(), area.width() * 2 / 3, 1);
+            EXPECT_NEAR(g.height(), area.height() * 2 / 3, 1);
+            EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(g)) << i;
+            if (i > 0) {
+                const QRect before = order[i - 1]->geometry();
+                EXPECT_GT(g.left(), before.left());
+                EXPECT_GT(g.top(), before.top());
+            }
+        }
+    }
 }
 
 TEST_F(MainWindow, NewDiagramsAreCountedAndNamed)

@@ -367,6 +367,59 @@ TEST_F(Files, AFileAlreadyOpenIsActivatedWhateverThePathLooksLike)
     EXPECT_EQ(Texts(*saved.Struktogramm), (QStringList{"z", "neu"}));
 }
 
+TEST_F(Files, SaveAsOntoAFileAnotherWindowHoldsAsksAndLeavesThatWindowUnsaved)
+{
+    const QString path = WriteDiagram(QStringLiteral("a.STR"), QStringLiteral("A"), {"eins"});
+    ASSERT_EQ(form.OpenFiles({path}), 1);
+    TMDIChild& holder = *form.ActiveDiagramWindow();
+    TMDIChild& saver = NewWindow();
+    AddBlock(saver, QStringLiteral("zwei"));
+
+    // "Nein" and "Abbruch" leave everything as it was.
+    for (const Answer refusal : {Answer::No, Answer::Cancel}) {
+        questions.Asked.clear();
+        questions.SaveNames = {path};
+        questions.Answers = {refusal};
+        form.FileSaveAs();
+        ASSERT_EQ(questions.Asked.size(), 1u);
+        EXPECT_TRUE(questions.Asked[0].contains(QStringLiteral("a.STR"))) << questions.Asked[0].toStdString();
+        EXPECT_TRUE(questions.Asked[0].contains(QString::fromUtf8("anderen Fenster")));
+        TDocument kept;
+        LoadDocumentFile(path, kept);
+        EXPECT_EQ(Texts(*kept.Struktogramm), QStringList{"eins"});
+        EXPECT_TRUE(saver.Document().IsModified());
+        EXPECT_FALSE(holder.Document().IsModified());
+        EXPECT_EQ(form.WindowOfFile(path), &holder);
+    }
+
+    questions.SaveNames = {path};
+    questions.Answers = {Answer::Yes};
+    form.FileSaveAs();
+
+    TDocument saved;
+    LoadDocumentFile(path, saved);
+    EXPECT_EQ(Texts(*saved.Struktogramm), QStringList{"zwei"});
+    EXPECT_FALSE(saver.Document().IsModified());
+    // The other window keeps its diagram, unsaved and without a file.
+    EXPECT_TRUE(holder.Document().IsModified());
+    EXPECT_FALSE(holder.Document().HasFileName);
+    EXPECT_EQ(Caption(holder), QStringLiteral("a.STR"));
+    EXPECT_EQ(Texts(holder.Struktogramm()), QStringList{"eins"});
+    // Opening the file brings the window that wrote it.
+    Activate(holder);
+    EXPECT_EQ(form.OpenFiles({path}), 1);
+    EXPECT_EQ(form.ActiveDiagramWindow(), &saver);
+
+    // Closing the other window asks about its diagram.
+    Activate(holder);
+    questions.Asked.clear();
+    questions.Answers = {Answer::Cancel};
+    form.FileCloseItemClick();
+    Settle();
+    EXPECT_EQ(questions.Asked, std::vector<QString>{QString::fromUtf8("Änderungen in a.STR speichern?")});
+    EXPECT_EQ(form.DiagramWindows().size(), 2u);
+}
+
 TEST_F(Files, DroppedDiagramFilesOpen)
 {
     const QString first = WriteDiagram(QStringLiteral("A.STR"), QStringLiteral("A"), {"a"});

@@ -385,25 +385,42 @@ struct Gone : TextMode {
     TElement* b = nullptr;
 };
 
-TEST_F(Gone, AnotherWindowActivated)
+// Another window activated, the dialog still edits the element of the
+// window in text mode, never one of the active window.
+TEST_F(Gone, AnotherWindowActivatedTheDialogKeepsItsElement)
 {
     Arrange();
+    const FontRec font = a->Font;
     Activate(*second);
-    ExpectDialogTouchesNothing();
+    Dlg().TimerTimer();
+    EXPECT_EQ(a->Lines, QStringList{QStringLiteral("Atyped")});
+    Dlg().FontBtnClick();
+    EXPECT_EQ(a->Font.Size, 30);
+    EXPECT_NE(b->Font.Size, 30);
+    EXPECT_EQ(b->Lines, QStringList{QStringLiteral("B")});
+    QTest::mouseClick(Dlg().CancelBtn, Qt::LeftButton);
     EXPECT_EQ(a->Lines, QStringList{QStringLiteral("A")});
+    EXPECT_EQ(a->Font, font);
+    EXPECT_FALSE(first->TextMode);
     EXPECT_EQ(b->Lines, QStringList{QStringLiteral("B")});
 }
 
-TEST_F(Gone, ClosedWhileAnotherWindowIsActiveStoresNothingLater)
+TEST_F(Gone, ClosedWhileAnotherWindowIsActiveEndsItsOwnTextMode)
 {
-    for (QPushButton* TEditDlg::*button : {&TEditDlg::OKBtn, &TEditDlg::CancelBtn}) {
+    struct Case {
+        QPushButton* TEditDlg::*button;
+        QString kept;
+    };
+    for (const Case& c : {Case{&TEditDlg::OKBtn, QStringLiteral("Atyped")}, Case{&TEditDlg::CancelBtn, "A"}}) {
         Arrange();
-        SCOPED_TRACE((Dlg().*button)->text().toStdString());
+        SCOPED_TRACE((Dlg().*c.button)->text().toStdString());
         Activate(*second);
-        QTest::mouseClick(Dlg().*button, Qt::LeftButton);
+        QTest::mouseClick(Dlg().*c.button, Qt::LeftButton);
         EXPECT_FALSE(Dlg().isVisible());
         EXPECT_FALSE(first->TextMode);
         EXPECT_EQ(first->TextElement, nullptr);
+        EXPECT_EQ(a->Lines, QStringList{c.kept});
+        EXPECT_EQ(b->Lines, QStringList{QStringLiteral("B")});
         // The edit commands are the diagram's again.
         Activate(*first);
         SelectByClick(*first, *a);
@@ -411,8 +428,8 @@ TEST_F(Gone, ClosedWhileAnotherWindowIsActiveStoresNothingLater)
         EXPECT_NE(form.TransferStream().Size(), 0);
         // A text tool release on the element opens it afresh.
         ClickText(*first, *a);
-        EXPECT_EQ(a->Lines, QStringList{QStringLiteral("A")});
-        EXPECT_EQ(Memo().toPlainText(), QStringLiteral("A"));
+        EXPECT_EQ(a->Lines, QStringList{c.kept});
+        EXPECT_EQ(Memo().toPlainText(), c.kept);
         QTest::mouseClick(Dlg().CancelBtn, Qt::LeftButton);
     }
 }
@@ -501,9 +518,13 @@ TEST_F(Gone, TextToolInAnotherWindowWhileTheDialogIsOpen)
     // Back in the first window, the dialog's text (that of "B") stays out of "A".
     Type(QStringLiteral("2"));
     Activate(*first);
-    ExpectDialogTouchesNothing();
+    Dlg().TimerTimer();
+    EXPECT_EQ(a->Lines, QStringList{QStringLiteral("Atyped")});
+    EXPECT_EQ(b->Lines, QStringList{QStringLiteral("B2")});
+    QTest::mouseClick(Dlg().CancelBtn, Qt::LeftButton);
     EXPECT_EQ(a->Lines, QStringList{QStringLiteral("Atyped")});
     EXPECT_EQ(b->Lines, QStringList{QStringLiteral("B")});
+    EXPECT_FALSE(second->TextMode);
 }
 
 // The dialog first appears beside the frame window where the screen leaves

@@ -137,15 +137,15 @@ TEST_F(TextMode, ReleaseOutsideEveryElementDoesNothing)
     }
 }
 
-TEST_F(TextMode, ReleaseWithAnotherToolEndsTextModeWithoutStoring)
+TEST_F(TextMode, ReleaseWithAnotherToolStoresTheTextAndEndsTextMode)
 {
     struct Case {
         const char* name;
         int tool;
         QStringList texts; // of the diagram afterwards
     };
-    for (const Case& c : {Case{"select", ToolSelect, {"A"}}, Case{"statement", ToolBlock, {"A", ""}},
-                          Case{"exit", ToolExit, {"A", ""}}}) {
+    for (const Case& c : {Case{"select", ToolSelect, {"Axyz"}}, Case{"statement", ToolBlock, {"Axyz", ""}},
+                          Case{"exit", ToolExit, {"Axyz", ""}}}) {
         SCOPED_TRACE(c.name);
         TMDIChild& w = NewWindow();
         TElement& a = AddBlock(w, QStringLiteral("A"));

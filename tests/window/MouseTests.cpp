@@ -4,6 +4,9 @@
 #include "model/Decision.h"
 #include "persist/TransferStream.h"
 
+#include <cstdlib>
+#include <limits>
+
 namespace {
 
 using K = ElementKind;
@@ -184,6 +187,60 @@ TEST_F(Mouse, TenUnitsApartIsARectangleNineIsAClick)
     Click(ToolSelect, QPoint(600, 450));
     EXPECT_FALSE(Top().At(0).Selected);
     EXPECT_EQ(w->SelectionSequence, nullptr);
+}
+
+// A release whose press this window did not see (pressed elsewhere, or two
+// releases in a row) changes nothing, at the smallest scale and zoom too.
+TEST_F(Mouse, ReleaseWithoutAPressChangesNothing)
+{
+    AddBlock("A");
+    w->Document().Scale = 0.05;
+    w->SetZoom(0.25);
+    Paint();
+    Click(ToolSelect, Middle(Top().At(0)));
+    ASSERT_TRUE(Top().At(0).Selected);
+    const pf::Point down = w->DownPoint;
+    const pf::Point move = w->MovePoint;
+    w->Struktogramm().Modified = false;
+    for (const int tool : {ToolSelect, ToolBlock}) {
+        host.Tool = tool;
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseRelease(Client(), i == 1 ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier, QPoint(600, 450));
+    }
+    EXPECT_EQ(w->DownPoint, down);
+    EXPECT_EQ(w->MovePoint, move);
+    EXPECT_FALSE(w->MouseIsDown);
+    EXPECT_TRUE(Top().At(0).Selected);
+    EXPECT_EQ(Top().Count(), 1);
+    EXPECT_FALSE(w->Document().IsModified());
+}
+
+// Any client point at any scroll position, zoom and scale converts to a
+// bounded point, in the order of the input.
+TEST_F(Mouse, ClientToDiagramIsBoundedAndOrderedForAnyInput)
+{
+    constexpr int lo = std::numeric_limits<int>::min();
+    constexpr int hi = std::numeric_limits<int>::max();
+    const int pixels[] = {lo, lo / 2, -1000, 0, 1000, hi / 2, hi};
+    const int scrolls[] = {lo, 0, hi};
+    for (const double scale : {0.05, 1.0, 20.0}) {
+        for (const double zoom : {0.1, 0.25, 4.0}) {
+            w->Document().Scale = scale;
+            w->SetZoom(zoom);
+            for (const int scroll : scrolls) {
+                SCOPED_TRACE(testing::Message() << "scale " << scale << ", zoom " << zoom << ", scroll " << scroll);
+                pf::Point before{lo, lo};
+                for (const int p : pixels) {
+                    const pf::Point at = w->ClientToDiagram(p, p, scroll, scroll);
+                    EXPECT_LE(std::abs(static_cast<long long>(at.x)), 1000000000LL) << p;
+                    EXPECT_LE(std::abs(static_cast<long long>(at.y)), 1000000000LL) << p;
+                    EXPECT_GE(at.x, before.x) << p;
+                    EXPECT_GE(at.y, before.y) << p;
+                    before = at;
+                }
+            }
+        }
+    }
 }
 
 // Elements copied in one window are pasted by a click into another; the
