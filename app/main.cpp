@@ -23,6 +23,7 @@ int main(int argc, char** argv)
     if (cmd.What != CommandLine::Action::Editor)
         return RunCommandLine(cmd, argc, argv);
 
+    MakeSystemLocaleGermanForQt();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quelbrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral("0.99b"));
