@@ -11,20 +11,27 @@ class TMainForm;
 enum class Command {
     FileNew,
     FileOpen,
+    FileExamples,
+    FileImport,
     FileSave,
     FileSaveAs,
     FileClose,
     FilePrint,
+    FilePreview,
     FilePrintSetup,
     FileExit,
     EditUndo,
+    EditRedo,
     EditCut,
     EditCopy,
     EditPaste,
     EditDelete,
+    EditSelectAll,
     GraphCopy,
     FormatStrukt,
     FormatBlock,
+    FormatFitPage,
+    FormatOperatorSymbols,
     WindowTile,
     WindowCascade,
     WindowArrange,
@@ -38,7 +45,8 @@ enum class Command {
 enum class Enabling {
     Always,
     HasWindows,   // at least one diagram window
-    CanUndo,      // the active window has an undo snapshot
+    CanUndo,      // the active window has a step to undo
+    CanRedo,      // the active window has an undone step to redo
     CanCutCopy,   // something to cut or copy in the active window
     CanPaste,     // something to paste into the active window
     HasSelection, // the active window has selected elements
@@ -58,7 +66,14 @@ struct CommandRow {
     const char* KeyText; // the short-cut as the menu shows it
     Enabling EnabledBy;
     void (TMainForm::*Handler)();
+    QKeySequence AlsoKey = {}; // a second short-cut, not shown in the menu
+    // A checkable item whose state is this setting of the program (off until
+    // set); the handler runs after each change. nullptr: a plain command.
+    const char* Setting = nullptr;
 };
+
+// The settings behind checkable items.
+inline constexpr char SettingOperatorSymbols[] = "Ansicht/OperatorenAlsZeichen";
 
 // The menu items in menu order.
 const std::vector<CommandRow>& CommandTable();

@@ -4,11 +4,14 @@
 
 #include "export/Export.h"
 #include "window/BlockTextDialog.h"
+#include "platform/BusyCursor.h"
 #include "platform/Clipboard.h"
 #include "platform/Questions.h"
 #include "window/DiagramWindow.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -33,10 +36,34 @@ void TMainForm::TextModeStarting(TMDIChild& window)
 
 void TMainForm::EditUndo()
 {
-    if (QPlainTextEdit* memo = TextModeMemo())
+    QPlainTextEdit* memo = TextModeMemo();
+    if (memo && memo->document()->isUndoAvailable()) {
         memo->undo();
-    else if (TMDIChild* w = ActiveDiagramWindow())
+    } else if (TMDIChild* w = ActiveDiagramWindow()) {
+        // With nothing typed left to take back, text mode ends and the
+        // diagram goes back a step.
+        if (memo)
+            w->LeaveUnchangedTextMode();
         w->Undo();
+    }
+    UpdateCommandStates();
+}
+
+void TMainForm::EditRedo()
+{
+    if (QPlainTextEdit* memo = TextModeMemo())
+        memo->redo();
+    else if (TMDIChild* w = ActiveDiagramWindow())
+        w->Redo();
+    UpdateCommandStates();
+}
+
+void TMainForm::EditSelectAll()
+{
+    if (QPlainTextEdit* memo = TextModeMemo())
+        memo->selectAll();
+    else if (TMDIChild* w = ActiveDiagramWindow())
+        w->SelectAll();
     UpdateCommandStates();
 }
 
@@ -93,11 +120,18 @@ void TMainForm::GraphCopyItemClick()
     // The page at its nominal size, without selection marks; the window keeps
     // its selection for cut and copy.
     PageImages images;
-    const ExportResult made = RenderPage(w->Document(), ClipboardPictureDpi, images);
-    w->viewport()->repaint();
+    ExportResult made;
+    {
+        const pf::BusyCursor busy;
+        made = RenderPage(w->Document(), ClipboardPictureDpi, images);
+        w->viewport()->repaint();
+        if (made.Ok)
+            pf::PutPicture(images.Svg, images.Image);
+    }
     if (!made.Ok) {
         pf::UserQuestions().ShowError(this, made.Message);
         return;
     }
-    pf::PutPicture(images.Svg, images.Image);
+    // A lowered resolution is worth a word, not a question.
+    statusLine_->setText(made.Message);
 }

@@ -13,6 +13,7 @@
 class TCase final : public TElement {
 public:
     TCase();
+    TCase(const TCase& other); // with copies of every branch
     ~TCase() override;
     ElementKind Kind() const override { return ElementKind::Case; }
 

@@ -10,6 +10,7 @@
 class TIf final : public TElement {
 public:
     TIf();
+    TIf(const TIf& other); // with copies of both branches
     ~TIf() override;
     ElementKind Kind() const override { return ElementKind::If; }
 

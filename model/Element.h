@@ -34,7 +34,6 @@ class TElement {
 public:
     TElement();
     virtual ~TElement();
-    TElement(const TElement&) = delete;
     TElement& operator=(const TElement&) = delete;
 
     virtual ElementKind Kind() const = 0;
@@ -88,6 +87,8 @@ public:
     bool IsEmptyBlock() const;
 
 protected:
+    // A copy of every field, measurements included (CopyElement makes them).
+    TElement(const TElement&) = default;
     // The outline, fill and pens every class draws first.
     void DrawBase(pf::Surface& surface);
     bool HitForSelect(pf::Point p) const;
@@ -105,6 +106,12 @@ private:
     };
     MeasuredText measured_;
 };
+
+// A deep copy: the element with its whole content, every field as it is
+// (selection marks and layout included), without measuring anything.
+std::unique_ptr<TElement> CopyElement(const TElement& e);
+// A deep copy of a sequence and every element in it.
+std::unique_ptr<TStruktogramm> CopySequence(const TStruktogramm& s);
 
 // A new element of the given class, made by its constructor.
 std::unique_ptr<TElement> CreateElement(ElementKind kind);

@@ -45,6 +45,7 @@ public:
 
 protected:
     explicit TLoop(const LoopShape& shape);
+    TLoop(const TLoop& other); // with a copy of the body
 
 private:
     LoopShape shape_;

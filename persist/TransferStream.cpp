@@ -5,7 +5,6 @@
 #include "CompoundParts.h"
 #include "ElementRecords.h"
 #include "FieldLimits.h"
-#include "model/Cp1252.h"
 #include "model/Document.h"
 #include "model/ModelGlobals.h"
 #include "model/Sequence.h"
@@ -18,8 +17,6 @@ using ElementList = std::vector<std::unique_ptr<TElement>>;
 
 // A sequence in stream form is at least its end mark.
 constexpr qsizetype kEmptyStreamSequenceBytes = 2;
-// The undo snapshot's title: a length byte and 255 character bytes.
-constexpr qsizetype kTitleFieldBytes = 1 + MaxStringLength;
 
 void WriteSequence(ByteWriter& w, const TStruktogramm& s);
 
@@ -90,21 +87,6 @@ ElementList ReadSequence(ByteReader& r, int depth)
 
 void Append(MemoryStream& stream, const ByteWriter& w) { stream.Write(w.Data().constData(), w.Data().size()); }
 
-void WriteTitleField(ByteWriter& w, const QString& title)
-{
-    QByteArray field = ToCp1252(title).left(MaxStringLength);
-    const auto length = static_cast<std::uint8_t>(field.size());
-    field.prepend(static_cast<char>(length));
-    field.resize(kTitleFieldBytes, '\0');
-    w.Bytes(field.constData(), field.size());
-}
-
-QString ReadTitleField(ByteReader& r)
-{
-    const std::uint8_t* field = r.Take(kTitleFieldBytes);
-    return FromCp1252(reinterpret_cast<const char*>(field + 1), field[0]);
-}
-
 } // namespace
 
 std::uint32_t ClassIdentity(ElementKind kind) { return static_cast<std::uint32_t>(kind); }
@@ -137,30 +119,39 @@ void CutToStream(TStruktogramm& s, MemoryStream& stream)
     s.DeleteSelected();
 }
 
-bool PasteFromStream(TStruktogramm& s, MemoryStream& stream, pf::Point p, std::uint8_t mode)
+PastePlace FindPastePlace(TStruktogramm& s, pf::Point p, std::uint8_t mode)
 {
-    int index = 0;
-    if (!s.IsEmpty() && p.y > s.At(0).Top) {
+    TStruktogramm* seq = &s;
+    for (;;) {
+        if (seq->IsEmpty() || p.y <= seq->At(0).Top)
+            return PastePlace{seq, 0, seq->IsEmpty() ? nullptr : &seq->At(0)};
         // The last element starting above p: a point on the border between
         // two elements belongs to the upper one.
-        index = s.Count() - 1;
-        while (s.At(index).Top >= p.y)
+        int index = seq->Count() - 1;
+        while (seq->At(index).Top >= p.y)
             --index;
+        TElement& under = seq->At(index);
         TStruktogramm* target = nullptr;
-        if (s.At(index).RoutePoint(p, target)) {
-            if (target)
-                PasteFromStream(*target, stream, p, mode);
-            return true;
-        }
-        if (mode == 1)
-            ++index;
+        if (!under.RoutePoint(p, target))
+            return PastePlace{seq, mode == 1 ? index + 1 : index, &under};
+        if (!target)
+            return PastePlace{};
+        seq = target;
     }
-    ByteReader r(stream.Data(), stream.Position());
-    ElementList pasted = ReadSequence(r, 0);
-    stream.Seek(r.Position());
-    for (auto& e : pasted)
-        s.Insert(index++, std::move(e));
-    return false;
+}
+
+bool PasteFromStream(TStruktogramm& s, MemoryStream& stream, pf::Point p, std::uint8_t mode)
+{
+    const PastePlace place = FindPastePlace(s, p, mode);
+    if (place.Sequence) {
+        ByteReader r(stream.Data(), stream.Position());
+        ElementList pasted = ReadSequence(r, 0);
+        stream.Seek(r.Position());
+        int index = place.Index;
+        for (auto& e : pasted)
+            place.Sequence->Insert(index++, std::move(e));
+    }
+    return place.Sequence != &s;
 }
 
 bool CopySelection(TStruktogramm* selectionSequence, MemoryStream& transfer)
@@ -196,44 +187,33 @@ bool PasteTransfer(TDocument& doc, MemoryStream& transfer, pf::Point p, std::uin
     return true;
 }
 
-void TakeUndoSnapshot(TDocument& doc)
+void TakeUndoSnapshot(TDocument& doc) { doc.History.Record(doc); }
+
+namespace {
+
+// After a step the document holds another tree: nothing of it is selected
+// and it is laid out for the page's scale.
+void AfterStep(TDocument& doc)
 {
-    ByteWriter w;
-    w.Coord16(doc.TitleLeft);
-    w.Coord16(doc.TitleTop);
-    w.Font(doc.CommentFont); // the comment font first, unlike the document file
-    w.Font(doc.TitleFont);
-    WriteTitleField(w, doc.Title);
-    w.StringList(doc.Comment);
-    CopySelectedOnly = false;
-    WriteSequence(w, *doc.Struktogramm);
-    doc.UndoStream.Clear();
-    Append(doc.UndoStream, w);
+    SelectionOwner = nullptr;
+    doc.Struktogramm->DeselectAll();
+    doc.Struktogramm->Layout();
 }
+
+} // namespace
 
 bool RestoreUndoSnapshot(TDocument& doc)
 {
-    if (doc.UndoStream.IsEmpty())
+    if (!doc.History.Undo(doc))
         return false;
-    ByteReader r(doc.UndoStream.Data());
-    const Coord titleLeft = r.Int16();
-    const Coord titleTop = r.Int16();
-    const FontRec commentFont = r.Font();
-    const FontRec titleFont = r.Font();
-    QString title = ReadTitleField(r);
-    QStringList comment = r.StringList();
-    // The page layout moves the sequence to its place at the next paint.
-    auto diagram = std::make_unique<TStruktogramm>(titleLeft, titleTop, 0, 0);
-    for (auto& e : ReadSequence(r, 0))
-        diagram->Append(std::move(e));
+    AfterStep(doc);
+    return true;
+}
 
-    doc.Struktogramm = std::move(diagram);
-    doc.CommentFont = commentFont;
-    doc.TitleFont = titleFont;
-    doc.Title = std::move(title);
-    doc.Comment = std::move(comment);
-    doc.UndoStream.Clear(); // once per snapshot; there is no redo
-    SelectionOwner = nullptr;
-    doc.Struktogramm->Layout();
+bool RestoreRedoSnapshot(TDocument& doc)
+{
+    if (!doc.History.Redo(doc))
+        return false;
+    AfterStep(doc);
     return true;
 }

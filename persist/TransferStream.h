@@ -37,6 +37,17 @@ std::unique_ptr<TElement> LoadFromStream(std::uint32_t classIdentity, MemoryStre
 void CopyToStream(const TStruktogramm& s, MemoryStream& stream);
 // CopyToStream, then the sequence's DeleteSelected.
 void CutToStream(TStruktogramm& s, MemoryStream& stream);
+// Where a paste at p goes: into Sequence before the element at Index (at
+// its end when Index is its count). Beside is the element under p that the
+// paste goes above or below, nothing in an empty sequence. No Sequence: p
+// reaches no child sequence of the element under it, and nothing is pasted.
+struct PastePlace {
+    TStruktogramm* Sequence = nullptr;
+    int Index = 0;
+    TElement* Beside = nullptr;
+};
+PastePlace FindPastePlace(TStruktogramm& s, pf::Point p, std::uint8_t mode);
+
 // Pastes the sequence in stream form at the stream's position into s at p;
 // mode 1 puts it after the element under p, any other mode before it. An
 // element that routes p into one of its child sequences gets the paste there
@@ -57,14 +68,14 @@ bool CutSelection(TDocument& doc, TStruktogramm* selectionSequence, MemoryStream
 // lay the diagram out. The stream keeps its content. Returns whether it pasted.
 bool PasteTransfer(TDocument& doc, MemoryStream& transfer, pf::Point p, std::uint8_t mode);
 
-// Before every change of the diagram: the document's UndoStream gets
-// TitleLeft, TitleTop, CommentFont, TitleFont, the title as a 256-byte field,
-// the comment lines and every element of the diagram in stream form.
-// Leaves CopySelectedOnly false.
+// Before every change of the document: the state as it is becomes a step of
+// the document's undo history (a detached copy of the diagram with title,
+// comment, fonts and page settings); the redo steps are dropped.
 void TakeUndoSnapshot(TDocument& doc);
-// Undo: brings back title, comment, their fonts and the diagram of the
-// snapshot (not the diagram's position, scale or frame), with nothing
-// selected, lays it out and empties the UndoStream, so undo works once.
-// Returns false (and changes nothing) when there is no snapshot. The caller
-// clears its selection, repaints and updates the undo command.
+// Undo: brings back the document as it was before the last change, with
+// nothing selected, and lays it out; the state it replaces becomes the next
+// redo step. Returns false (and changes nothing) when there is no step. The
+// caller clears its selection, repaints and updates the commands.
 bool RestoreUndoSnapshot(TDocument& doc);
+// Redo: the same the other way, for the step undone last.
+bool RestoreRedoSnapshot(TDocument& doc);

@@ -58,13 +58,15 @@ TMDIChild::TMDIChild(DiagramHost& host, QWidget* parent)
 
     SetViewMapping(*canvas_);
     blockLineHeight_ = LineHeightOn(*canvas_, doc_->BlockFont);
-    doc_->UndoStream.Clear();
+    doc_->History.Clear();
     doc_->Struktogramm->Modified = false;
     UpdateScrollRanges();
 }
 
 TMDIChild::~TMDIChild()
 {
+    if (markedWindow_ && markedWindow_ != this)
+        markedWindow_->ShowDropMarker(std::nullopt);
     if (&ActiveContext() == static_cast<MeasuringContext*>(this))
         SetActiveContext(nullptr);
     // The selection bookkeeping may point into this window's diagram.
@@ -150,6 +152,11 @@ QPoint TMDIChild::DiagramToClient(pf::Point p) const
     const TStruktogramm& seq = *doc_->Struktogramm;
     const double pageX = seq.Left + (p.x - seq.Left) * doc_->Scale;
     const double pageY = seq.Top + (p.y - seq.Top) * doc_->Scale;
+    return PageToClient(pageX, pageY);
+}
+
+QPoint TMDIChild::PageToClient(double pageX, double pageY) const
+{
     return QPoint(pf::RoundHalfEven((pageX + 100) * Zoom / unitsPerPixelX_) - HorzScrollPos(),
                   pf::RoundHalfEven((pageY + 100) * Zoom / unitsPerPixelY_) - VertScrollPos());
 }
@@ -163,8 +170,23 @@ void TMDIChild::UpdateScrollRanges()
     QScrollBar* v = verticalScrollBar();
     h->setPageStep(viewport()->width());
     v->setPageStep(viewport()->height());
-    h->setRange(0, std::max(0, width - viewport()->width()));
-    v->setRange(0, std::max(0, height - viewport()->height()));
+    // want: the scroll position that puts the fit's centre into the middle.
+    auto setRange = [this](QScrollBar* bar, int extent, int client, std::optional<int> want) {
+        if (!want)
+            bar->setRange(0, std::max(0, extent - client));
+        else if (extent <= client)
+            bar->setRange(*want, *want);
+        else
+            bar->setRange(std::min(0, *want), std::max(extent - client, *want));
+    };
+    std::optional<int> wantX;
+    std::optional<int> wantY;
+    if (fitCentre_) {
+        wantX = RoundHalfEven((fitCentre_->x() + 100) * Zoom / unitsPerPixelX_) - viewport()->width() / 2;
+        wantY = RoundHalfEven((fitCentre_->y() + 100) * Zoom / unitsPerPixelY_) - viewport()->height() / 2;
+    }
+    setRange(h, width, viewport()->width(), wantX);
+    setRange(v, height, viewport()->height(), wantY);
 }
 
 // ---- view ---------------------------------------------------------------------
@@ -181,6 +203,7 @@ void TMDIChild::SetZoom(double zoom)
     if (!(zoom > 0.0))
         return;
     Zoom = zoom;
+    fitCentre_.reset();
     UpdateScrollRanges();
     viewport()->repaint();
 }
@@ -285,6 +308,7 @@ void TMDIChild::SetTextMode(bool on)
         SelectionSequence = nullptr;
         // Undo afterwards brings back the text as it was before the dialog.
         TakeUndoSnapshot(*doc_);
+        textModeRecord_ = doc_->History.Records();
         if (dialog) {
             if (dialog->isVisible())
                 dialog->FormShow(); // it edits another element now
@@ -313,6 +337,30 @@ void TMDIChild::StoreTextAndEndTextMode()
     viewport()->update();
 }
 
+void TMDIChild::LeaveUnchangedTextMode()
+{
+    if (!TextMode)
+        return;
+    SetTextMode(false);
+    if (doc_->History.Records() == textModeRecord_ && RestoreUndoSnapshot(*doc_))
+        doc_->History.ForgetNewestRedo();
+    ForgetElementPointers();
+    viewport()->update();
+}
+
+void TMDIChild::SelectAll()
+{
+    ResetSelectionGlobals();
+    TStruktogramm& seq = *doc_->Struktogramm;
+    seq.DeselectAll();
+    for (int i = 0; i < seq.Count(); ++i)
+        seq.At(i).SetSelected(true);
+    SelectionSequence = seq.IsEmpty() ? nullptr : &seq;
+    SelectionOwner = SelectionSequence;
+    host_.UpdateCommandStates();
+    viewport()->update();
+}
+
 void TMDIChild::DeleteSelection()
 {
     if (SelectionSequence)
@@ -328,7 +376,19 @@ void TMDIChild::Undo()
 {
     if (!RestoreUndoSnapshot(*doc_))
         return;
-    ForgetElementPointers(); // the diagram is a new one
+    AfterHistoryStep();
+}
+
+void TMDIChild::Redo()
+{
+    if (!RestoreRedoSnapshot(*doc_))
+        return;
+    AfterHistoryStep();
+}
+
+void TMDIChild::AfterHistoryStep()
+{
+    ForgetElementPointers(); // the diagram is another tree now
     viewport()->repaint();
     host_.UpdateCommandStates();
 }
@@ -370,6 +430,13 @@ void TMDIChild::SetToolCursor(int tool)
 
 void TMDIChild::keyPressEvent(QKeyEvent* event)
 {
+    // Esc lets a dragged selection go where it was.
+    if (dragging_ && event->key() == Qt::Key_Escape) {
+        EndDrag();
+        MouseIsDown = false;
+        event->accept();
+        return;
+    }
     // Keys do nothing while a rubber band is being dragged.
     if (RubberBandShown) {
         event->accept();
@@ -377,6 +444,15 @@ void TMDIChild::keyPressEvent(QKeyEvent* event)
     }
     // Exactly Ctrl; Ctrl with Shift or Alt counts as without.
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    // Ctrl+Plus and Ctrl+Minus zoom about the middle of the window (Plus
+    // may need Shift on the keyboard).
+    if ((mods & ~Qt::ShiftModifier) == Qt::ControlModifier
+        && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus)) {
+        event->accept();
+        if (!MouseIsDown)
+            ZoomStep(event->key() == Qt::Key_Plus ? 1 : -1, QPoint(ClientWidth() / 2, ClientHeight() / 2));
+        return;
+    }
     if (!HandleKey(event->key(), mods == Qt::ControlModifier)) {
         event->ignore(); // the main window's short-cuts and the rest
         return;

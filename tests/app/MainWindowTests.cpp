@@ -96,10 +96,10 @@ TEST_F(MainWindow, PaletteClickEndsPasteMode)
 
 TEST(MainWindowCommands, AreEnabledByWindowsSelectionUndoAndTransferStream)
 {
-    const std::set<C> always = {C::FileNew, C::FileOpen, C::FileExit, C::HelpContents,
-                                C::HelpSearch, C::HelpHowToUse, C::HelpAbout};
-    const std::set<C> withWindow = {C::FileSave, C::FileSaveAs, C::FileClose, C::FilePrint,
-                                    C::FilePrintSetup, C::GraphCopy, C::FormatStrukt, C::WindowTile,
+    const std::set<C> always = {C::FileNew, C::FileOpen, C::FileExamples, C::FileImport, C::FileExit, C::HelpContents,
+                                C::HelpSearch, C::HelpHowToUse, C::HelpAbout, C::FormatOperatorSymbols};
+    const std::set<C> withWindow = {C::FileSave, C::FileSaveAs, C::FileClose, C::FilePrint, C::FilePreview,
+                                    C::FilePrintSetup, C::GraphCopy, C::FormatStrukt, C::FormatFitPage, C::WindowTile, C::EditSelectAll,
                                     C::WindowCascade, C::WindowArrange};
     auto join = [](std::initializer_list<std::set<C>> parts) {
         std::set<C> all;
@@ -133,7 +133,14 @@ TEST(MainWindowCommands, AreEnabledByWindowsSelectionUndoAndTransferStream)
              t.AddBlock(t.NewWindow(), QStringLiteral("A"));
              t.form.EditUndo();
          },
-         join({always, withWindow})},
+         join({always, withWindow, {C::EditRedo}})},
+        {"after undo and redo",
+         [](MainScene& t) {
+             t.AddBlock(t.NewWindow(), QStringLiteral("A"));
+             t.form.EditUndo();
+             t.form.EditRedo();
+         },
+         join({always, withWindow, {C::EditUndo}})},
         {"the last window closed",
          [](MainScene& t) {
              t.NewWindow();
@@ -346,7 +353,65 @@ TEST_F(MainWindow, ShortCutsReachTheirCommandsAndShowGermanKeyNames)
         form.LeavePasteMode();
     }
     // Items without a key show no short-cut column.
-    EXPECT_EQ(form.CommandAction(C::FileNew).text(), QStringLiteral("&Neu"));
+    EXPECT_EQ(form.CommandAction(C::FilePrintSetup).text(), QString::fromUtf8("Drucker&einrichtung..."));
+}
+
+// The desktop's usual keys: each reaches its command from the diagram window
+// (the handlers are cut off, so no dialog opens and nothing ends).
+TEST_F(MainWindow, DesktopShortCutsReachTheirCommands)
+{
+    struct Case {
+        C command;
+        QKeyCombination key;
+        const char* shown; // the menu's short-cut column; empty for a second key
+    };
+    const Case cases[] = {
+        {C::FileNew, Qt::CTRL | Qt::Key_N, "Strg+N"},
+        {C::FileOpen, Qt::CTRL | Qt::Key_O, "Strg+O"},
+        {C::FileSave, Qt::CTRL | Qt::Key_S, "Strg+S"},
+        {C::FileSaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S, "Strg+Umsch+S"},
+        {C::FilePrint, Qt::CTRL | Qt::Key_P, "Strg+P"},
+        {C::FileClose, Qt::CTRL | Qt::Key_W, "Strg+W"},
+        {C::FileExit, Qt::CTRL | Qt::Key_Q, "Strg+Q"},
+        {C::EditRedo, Qt::CTRL | Qt::Key_Y, "Strg+Y"},
+        {C::EditRedo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ""},
+        {C::EditSelectAll, Qt::CTRL | Qt::Key_A, "Strg+A"},
+    };
+    TMDIChild& w = NewWindow();
+    AddBlock(w, QStringLiteral("A"));
+    w.setFocus();
+    for (const Case& c : cases) {
+        QAction& action = form.CommandAction(c.command);
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        if (*c.shown) {
+            EXPECT_EQ(action.text().section(QLatin1Char('\t'), 1), QString::fromUtf8(c.shown));
+        }
+        action.setEnabled(true);
+        QObject::disconnect(&action, &QAction::triggered, &form, nullptr);
+        QSignalSpy triggered(&action, &QAction::triggered);
+        QTest::keyClick(&w, c.key.key(), c.key.keyboardModifiers());
+        EXPECT_EQ(triggered.count(), 1);
+    }
+}
+
+TEST_F(MainWindow, SelectAllTakesEveryTopLevelElementForCutAndFormat)
+{
+    TMDIChild& w = NewWindow();
+    AddBlock(w, QStringLiteral("A"));
+    AddBlock(w, QStringLiteral("B"));
+    AddBlock(w, QStringLiteral("C"));
+    w.setFocus();
+    QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(w.SelectionSequence, &w.Struktogramm());
+    for (int i = 0; i < w.Struktogramm().Count(); ++i)
+        EXPECT_TRUE(w.Struktogramm().At(i).Selected) << i;
+    EXPECT_TRUE(form.CommandAction(C::FormatBlock).isEnabled());
+    EXPECT_TRUE(form.CommandAction(C::EditCut).isEnabled());
+
+    form.EditCut();
+    EXPECT_EQ(w.Struktogramm().Count(), 0) << "everything cut";
+    form.EditUndo();
+    EXPECT_EQ(Texts(w.Struktogramm()), (QStringList{"A", "B", "C"}));
 }
 
 TEST_F(MainWindow, StatusLineShowsTheLongPartOfTheHint)

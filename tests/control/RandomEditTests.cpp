@@ -20,7 +20,7 @@ struct Tree {
     }
 };
 
-std::unique_ptr<TStruktogramm> CopySequence(const TStruktogramm& s);
+std::unique_ptr<TStruktogramm> CopyContentSequence(const TStruktogramm& s);
 
 // A copy of the content only, its children built as a file would give them:
 // no geometry at all.
@@ -32,22 +32,22 @@ std::unique_ptr<TElement> CopyContent(const TElement& src)
     e->LineHeight = src.LineHeight;
     if (auto* d = dynamic_cast<TIf*>(e.get())) {
         const auto& from = static_cast<const TIf&>(src);
-        d->YesBranch = CopySequence(*from.YesBranch);
-        d->NoBranch = CopySequence(*from.NoBranch);
+        d->YesBranch = CopyContentSequence(*from.YesBranch);
+        d->NoBranch = CopyContentSequence(*from.NoBranch);
     } else if (auto* l = dynamic_cast<TLoop*>(e.get())) {
-        l->Body = CopySequence(*static_cast<const TLoop&>(src).Body);
+        l->Body = CopyContentSequence(*static_cast<const TLoop&>(src).Body);
     } else if (auto* c = dynamic_cast<TCase*>(e.get())) {
         const auto& from = static_cast<const TCase&>(src);
         c->HasOtherwise = from.HasOtherwise;
         c->CaseCount = from.CaseCount;
         c->Labels = from.Labels;
         for (const auto& col : from.Branches)
-            c->Branches.push_back(CopySequence(*col));
+            c->Branches.push_back(CopyContentSequence(*col));
     }
     return e;
 }
 
-std::unique_ptr<TStruktogramm> CopySequence(const TStruktogramm& s)
+std::unique_ptr<TStruktogramm> CopyContentSequence(const TStruktogramm& s)
 {
     auto copy = std::make_unique<TStruktogramm>();
     for (int i = 0; i < s.Count(); ++i)
@@ -150,7 +150,7 @@ TEST(RandomEdits, LayoutStaysExactThroughRandomEditing)
         // The geometry is recomputed from the content alone: a copy without
         // any geometry lays out the same.
         if (step % 50 == 0) {
-            auto copy = CopySequence(top);
+            auto copy = CopyContentSequence(top);
             copy->SetCoord(CoordLeft, top.Left);
             copy->SetCoord(CoordTop, top.Top);
             copy->Layout();

@@ -101,7 +101,7 @@ TEST_F(FormatBlock, ClearedAlignmentLeavesEachElementsOwn)
         EXPECT_EQ(e->ContentLineWidth, 3);
         EXPECT_EQ(e->Font, (FontRec{"Courier New", 12, FontRec::Bold}));
     }
-    EXPECT_FALSE(doc.UndoStream.IsEmpty());
+    EXPECT_TRUE(doc.History.CanUndo());
     EXPECT_TRUE(doc.IsModified());
 }
 
@@ -227,7 +227,7 @@ TEST_F(FormatBlock, CommandDoesNothingWithoutSelectionOrAfterCancel)
     });
     EXPECT_FALSE(dlg.Edit(doc));
     EXPECT_EQ(upper->HAlign, 2);
-    EXPECT_TRUE(doc.UndoStream.IsEmpty());
+    EXPECT_FALSE(doc.History.CanUndo());
     EXPECT_FALSE(doc.IsModified());
 
     QTimer::singleShot(0, &dlg, [this] {

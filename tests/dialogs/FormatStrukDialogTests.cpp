@@ -66,7 +66,7 @@ TEST_F(FormatStruk, OkWithoutChangeKeepsEverythingAndTakesAnUndoSnapshot)
     EXPECT_EQ(doc.FrameWidth, 12);
     EXPECT_FALSE(doc.FrameVisible);
     EXPECT_DOUBLE_EQ(doc.Scale, 0.75);
-    EXPECT_FALSE(doc.UndoStream.IsEmpty());
+    EXPECT_TRUE(doc.History.CanUndo());
     EXPECT_TRUE(doc.IsModified());
 }
 
@@ -223,7 +223,7 @@ TEST_F(FormatStruk, CancelChangesNothingAndOkApplies)
     });
     EXPECT_FALSE(dlg.Edit(doc));
     EXPECT_EQ(doc.Title, "");
-    EXPECT_TRUE(doc.UndoStream.IsEmpty());
+    EXPECT_FALSE(doc.History.CanUndo());
     EXPECT_FALSE(doc.IsModified());
 
     QTimer::singleShot(0, &dlg, [this] {

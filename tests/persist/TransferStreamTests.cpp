@@ -88,7 +88,7 @@ TEST_F(Transfer, CopyWithoutSelectionKeepsTheStream)
     EXPECT_FALSE(CutSelection(doc, nullptr, transfer));
     EXPECT_EQ(transfer.Data(), QByteArray("xyz"));
     EXPECT_EQ(Texts(s), "a");
-    EXPECT_TRUE(doc.UndoStream.IsEmpty());
+    EXPECT_FALSE(doc.History.CanUndo());
 }
 
 TEST_F(Transfer, DecisionPastedIntoLoopBodyBringsItsBranches)
@@ -135,7 +135,7 @@ TEST_F(Transfer, PasteIntoAnEmptyDiagramTakesItsOrigin)
     TDocument untouched;
     MemoryStream nothing;
     EXPECT_FALSE(PasteTransfer(untouched, nothing, {0, 0}, 0));
-    EXPECT_TRUE(untouched.UndoStream.IsEmpty()) << "no paste, no snapshot";
+    EXPECT_FALSE(untouched.History.CanUndo()) << "no paste, no snapshot";
 }
 
 TEST_F(Transfer, PasteOutsideEveryCaseColumnDropsTheElements)

@@ -1,41 +1,27 @@
 #include "PersistSupport.h"
+#include "persist/DocumentFile.h"
 #include "persist/TransferStream.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
 struct Undo : ::testing::Test {
     TestContext t;
     TDocument doc;
+
+    // The file bytes of the document as it stands, with no selection shown.
+    QByteArray Saved()
+    {
+        doc.Struktogramm->Layout();
+        return WriteDocument(doc);
+    }
 };
 
-TEST_F(Undo, SnapshotHoldsThePageFieldsInItsOwnOrder)
-{
-    doc.TitleLeft = 350;
-    doc.TitleTop = -2;
-    doc.Title = "Tü";
-    doc.Comment = QStringList{"k"};
-    doc.TitleFont = Font("Courier New", 16, FontRec::Bold);
-    doc.CommentFont = Font("Arial", 9);
-    CopySelectedOnly = true;
-    TakeUndoSnapshot(doc);
-    EXPECT_FALSE(CopySelectedOnly);
-
-    QByteArray title(256, '\0');
-    title[0] = 2;
-    title[1] = 'T';
-    title[2] = static_cast<char>(0xFC);
-    QByteArray expected = Le16(350) + Le16(-2);
-    expected += FontBytes("Arial", 9, 0); // the comment font first
-    expected += FontBytes("Courier New", 16, FontRec::Bold);
-    expected += title;
-    expected += Le16(1) + Le16(1) + "k";
-    expected += Le16(0); // the empty diagram: its end mark
-    EXPECT_EQ(doc.UndoStream.Data(), expected);
-}
-
-TEST_F(Undo, WorksOnceAndUnselectsEverything)
+TEST_F(Undo, UnselectsEverythingAndLaysOut)
 {
     TStruktogramm& before = *doc.Struktogramm;
     AppendElement(before, ElementKind::Block, {"a"});
@@ -54,20 +40,20 @@ TEST_F(Undo, WorksOnceAndUnselectsEverything)
     EXPECT_FALSE(loop.Selected);
     EXPECT_FALSE(loop.Body->At(0).Selected);
     EXPECT_EQ(s.At(1).Top, s.At(0).Top + s.At(0).Height) << "laid out";
-    EXPECT_TRUE(doc.UndoStream.IsEmpty());
+    EXPECT_FALSE(doc.History.CanUndo());
+    EXPECT_TRUE(doc.History.CanRedo());
 
-    EXPECT_FALSE(RestoreUndoSnapshot(doc));
+    EXPECT_FALSE(RestoreUndoSnapshot(doc)) << "one step only";
     EXPECT_EQ(doc.Struktogramm.get(), &s);
     EXPECT_EQ(s.Count(), 2);
 }
 
-TEST_F(Undo, BringsBackTitleAndCommentButNotPositionOrScale)
+TEST_F(Undo, BringsBackTheWholePageWithItsPositionScaleAndFrame)
 {
     doc.Title = "alt";
     doc.Comment = QStringList{"eins", "zwei"};
-    doc.TitleLeft = 350;
-    doc.TitleTop = 450;
     AppendElement(*doc.Struktogramm, ElementKind::Block, {"a"});
+    const QByteArray before = Saved();
     TakeUndoSnapshot(doc);
 
     doc.Title = "neu";
@@ -75,35 +61,144 @@ TEST_F(Undo, BringsBackTitleAndCommentButNotPositionOrScale)
     doc.TitleFont = Font("Courier New", 20);
     doc.CommentFont = Font("Courier New", 8);
     doc.DiagramLeft = 900;
+    doc.DiagramTop = 20;
+    doc.CenterHorz = true;
     doc.Scale = 2.0;
     doc.FrameVisible = false;
+    doc.FrameWidth = 30;
     doc.BlockFont = Font("Courier New", 12);
+    const QByteArray after = Saved();
 
     ASSERT_TRUE(RestoreUndoSnapshot(doc));
-    EXPECT_EQ(doc.Title, "alt");
-    EXPECT_EQ(doc.Comment, (QStringList{"eins", "zwei"}));
-    EXPECT_EQ(doc.TitleFont, Font("Arial", 14, FontRec::Bold));
-    EXPECT_EQ(doc.CommentFont, Font("Arial", 10));
-    EXPECT_EQ(doc.DiagramLeft, 900);
-    EXPECT_EQ(doc.Scale, 2.0);
-    EXPECT_FALSE(doc.FrameVisible);
-    EXPECT_EQ(doc.BlockFont, Font("Courier New", 12));
-    // The sequence starts at the title's corner until the next page layout.
-    EXPECT_EQ(doc.Struktogramm->Left, 350);
-    EXPECT_EQ(doc.Struktogramm->At(0).Top, 450);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(doc.DiagramLeft, 300);
+    EXPECT_EQ(doc.Scale, 1.0);
+    EXPECT_TRUE(doc.FrameVisible);
+    EXPECT_FALSE(doc.CenterHorz);
+    ASSERT_TRUE(RestoreRedoSnapshot(doc));
+    EXPECT_EQ(Saved(), after);
+    EXPECT_TRUE(doc.CenterHorz);
 }
 
-TEST_F(Undo, EveryElementClassSurvives)
+TEST_F(Undo, EveryElementClassSurvivesUndoAndRedo)
 {
     BuildFixture(doc);
     doc.Struktogramm->DeselectAll();
-    doc.Struktogramm->Layout();
-    const QByteArray before = WriteDocument(doc);
+    const QByteArray before = Saved();
     TakeUndoSnapshot(doc);
     doc.Struktogramm->Clear();
+    const QByteArray cleared = Saved();
 
     ASSERT_TRUE(RestoreUndoSnapshot(doc));
-    EXPECT_EQ(WriteDocument(doc), before);
+    EXPECT_EQ(Saved(), before);
+    ASSERT_TRUE(RestoreRedoSnapshot(doc));
+    EXPECT_EQ(Saved(), cleared);
+    ASSERT_TRUE(RestoreUndoSnapshot(doc));
+    EXPECT_EQ(Saved(), before);
+}
+
+// Ten changes of different kinds, each after its snapshot; every undo must
+// give the bytes of the state before its change, every redo those after it.
+TEST_F(Undo, StepsBackAndForthThroughMixedChanges)
+{
+    MemoryStream transfer;
+    // Cut and paste take their snapshot themselves, as the program's changes do.
+    struct Change {
+        bool snapshotsItself;
+        std::function<void()> run;
+    };
+    const std::vector<Change> changes = {
+        {false, [&] { AppendElement(*doc.Struktogramm, ElementKind::Block, {"eins"}); }},
+        {false, [&] { AppendElement(*doc.Struktogramm, ElementKind::If, {"b?"}).InitContent(); }},
+        {false, [&] { doc.Title = "Titel"; }},
+        {false, [&] { doc.Struktogramm->At(0).Lines = QStringList{"geändert", "zwei"}; }},
+        {true,
+         [&] {
+             doc.Struktogramm->At(0).SetSelected(true);
+             CutSelection(doc, doc.Struktogramm.get(), transfer);
+         }},
+        {true, [&] { PasteTransfer(doc, transfer, {310, 9000}, 1); }},
+        {false,
+         [&] {
+             doc.Scale = 0.5;
+             doc.DiagramLeft = 700;
+         }},
+        {false, [&] { AppendElement(*doc.Struktogramm, ElementKind::Case, {"x"}).InitContent(); }},
+        {false,
+         [&] {
+             doc.Comment = QStringList{"k1", "k2"};
+             doc.FrameVisible = false;
+         }},
+        {false,
+         [&] {
+             doc.Struktogramm->At(1).SetSelected(true);
+             doc.Struktogramm->DeleteSelected();
+         }},
+    };
+    std::vector<QByteArray> states{Saved()};
+    for (const Change& change : changes) {
+        if (!change.snapshotsItself)
+            TakeUndoSnapshot(doc);
+        change.run();
+        doc.Struktogramm->DeselectAll();
+        states.push_back(Saved());
+    }
+    ASSERT_EQ(doc.History.UndoSteps(), changes.size());
+
+    for (std::size_t i = changes.size(); i-- > 0;) {
+        ASSERT_TRUE(RestoreUndoSnapshot(doc));
+        EXPECT_EQ(Saved(), states[i]) << "undo back to state " << i;
+    }
+    EXPECT_FALSE(RestoreUndoSnapshot(doc));
+    for (std::size_t i = 1; i <= 5; ++i) {
+        ASSERT_TRUE(RestoreRedoSnapshot(doc));
+        EXPECT_EQ(Saved(), states[i]) << "redo to state " << i;
+    }
+
+    // A new change ends the redo steps; undo still knows what came before.
+    TakeUndoSnapshot(doc);
+    doc.Title = "anders";
+    EXPECT_FALSE(doc.History.CanRedo());
+    EXPECT_FALSE(RestoreRedoSnapshot(doc));
+    ASSERT_TRUE(RestoreUndoSnapshot(doc));
+    EXPECT_EQ(Saved(), states[5]);
+    ASSERT_TRUE(RestoreUndoSnapshot(doc));
+    EXPECT_EQ(Saved(), states[4]);
+}
+
+TEST_F(Undo, KeepsAHundredStepsAndDropsTheOldest)
+{
+    for (int i = 0; i < 105; ++i) {
+        TakeUndoSnapshot(doc);
+        doc.Title = QString::number(i);
+    }
+    EXPECT_EQ(doc.History.UndoSteps(), 100u);
+    while (RestoreUndoSnapshot(doc)) {
+    }
+    EXPECT_EQ(doc.Title, "4") << "the five oldest steps are gone";
+}
+
+TEST_F(Undo, MemoryBoundDropsOldStepsButKeepsTheNewest)
+{
+    for (int i = 0; i < 200; ++i)
+        AppendElement(*doc.Struktogramm, ElementKind::Block, {QString(100, QLatin1Char('x'))});
+    TakeUndoSnapshot(doc);
+    const std::size_t oneStep = doc.History.Bytes();
+    ASSERT_GT(oneStep, 200u * 200u) << "the texts count";
+    doc.History.Clear();
+
+    doc.History.SetLimits(UndoHistory::DefaultMaxSteps, oneStep * 3 + oneStep / 2);
+    for (int i = 0; i < 10; ++i) {
+        TakeUndoSnapshot(doc);
+        doc.Title = QString::number(i);
+    }
+    EXPECT_EQ(doc.History.UndoSteps(), 3u);
+    EXPECT_LE(doc.History.Bytes(), oneStep * 3 + oneStep / 2);
+
+    doc.History.SetLimits(UndoHistory::DefaultMaxSteps, 1);
+    EXPECT_EQ(doc.History.UndoSteps(), 1u);
+    ASSERT_TRUE(RestoreUndoSnapshot(doc));
+    EXPECT_EQ(doc.Title, "8");
 }
 
 } // namespace

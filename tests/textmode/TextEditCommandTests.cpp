@@ -121,6 +121,31 @@ TEST_F(EditCommands, UndoAndDeleteActOnTheMemo)
     EXPECT_EQ(Texts(w.Struktogramm()), QStringList{"A"});
 }
 
+TEST_F(EditCommands, RedoActsOnTheMemoAndUndoWithNothingTypedLeavesTextModeAndGoesBackAStep)
+{
+    TMDIChild& w = NewWindow();
+    AddBlock(w, QStringLiteral("A"));
+    TElement& b = AddBlock(w, QStringLiteral("B"));
+    OpenText(w, b);
+    QTest::keyClicks(&Memo(), QStringLiteral("!"));
+    form.EditUndo();
+    form.EditRedo();
+    EXPECT_EQ(Memo().toPlainText(), QStringLiteral("B!"));
+    form.EditUndo();
+    EXPECT_TRUE(w.TextMode) << "the typing was taken back, not yet the diagram";
+
+    // Nothing left to take back in the text: text mode ends and the
+    // insertion of "B" is undone; redo brings back "B" and no empty step.
+    form.EditUndo();
+    EXPECT_FALSE(w.TextMode);
+    EXPECT_FALSE(Dlg().isVisible());
+    EXPECT_EQ(Texts(w.Struktogramm()), QStringList{"A"});
+    EXPECT_EQ(w.Document().History.RedoSteps(), 1u);
+    form.EditRedo();
+    EXPECT_EQ(Texts(w.Struktogramm()), (QStringList{"A", "B"}));
+    EXPECT_FALSE(form.CommandAction(C::EditRedo).isEnabled());
+}
+
 // The help buttons of the dialogs open their topics in the help window.
 struct Help : TextMode {
     static void SetUpTestSuite()

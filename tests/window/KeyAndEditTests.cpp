@@ -155,8 +155,14 @@ TEST_F(Keys, NoSelectionOutlivesUndoCutOrDelete)
         w->DeleteSelection(); // reaches nothing freed
         w->CopySelection();
         Paint();
+        // Back to the diagram with the decision (after an undo, by redoing
+        // the insertion that a further undo takes back).
         w->Undo();
         Paint();
+        if (change == &TMDIChild::Undo) {
+            w->Redo();
+            Paint();
+        }
     }
 }
 
