@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -43,6 +44,16 @@ public:
     // user should know but need not decide; a fake that does not show it
     // lets it pass.
     virtual void ShowNote(QWidget* parent, const QString& text);
+    // The export dialog "Exportieren" offering the formats of filter
+    // ("Name (*.ext);;…"), proposing suggested and asking before overwriting;
+    // a name without an extension gets the chosen format's. The chosen path,
+    // or an empty text when the user cancelled (also in a fake that does not
+    // answer it).
+    virtual QString AskExportFileName(QWidget* parent, const QString& suggested, const QString& filter);
+    // The resolution of a raster picture in dots per inch, from minimum to
+    // maximum, proposing suggested; nothing when the user cancelled. A fake
+    // that does not answer it takes the proposal.
+    virtual std::optional<int> AskResolution(QWidget* parent, int suggested, int minimum, int maximum);
 };
 
 // The file dialogs' filter: diagrams first, then every file.
