@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int kFontPage = 2; // in front at the first showing
+constexpr int kLargestFieldSize = 99; // what the two digits of the size field hold
 const QSize kHorzSampleSize(90, 28);
 const QSize kVertSampleSize(60, 60);
 
@@ -282,7 +283,7 @@ void TFormatBlockDlg::FormShow()
     SetAlignment(BlockFormat.HAlign, LeftButton, HCenterButton, RightButton);
     SetAlignment(BlockFormat.VAlign, TopButton, VCenterButton, BottomButton);
     FontNameEdit->setText(BlockFormat.Font.Name);
-    FontSizeEdit->setText(FontSizeText(BlockFormat.Font.Size));
+    ShowFontSize(BlockFormat.Font.Size);
     SetStyleBoxes(BlockFormat.Font.Style);
     UmrandungEdit->setText(LineWidthText(BlockFormat.BorderLineWidth));
     BlockInhaltEdit->setText(LineWidthText(BlockFormat.ContentLineWidth));
@@ -293,7 +294,7 @@ void TFormatBlockDlg::OKBtnClick()
     BlockFormat.HAlign = Alignment(LeftButton, HCenterButton, RightButton);
     BlockFormat.VAlign = Alignment(TopButton, VCenterButton, BottomButton);
     BlockFormat.Font.Name = FontNameEdit->text();
-    BlockFormat.Font.Size = static_cast<std::int16_t>(ReadFontSize(FontSizeEdit->displayText()));
+    BlockFormat.Font.Size = FieldFontSize();
     BlockFormat.Font.Style = StyleFromBoxes();
     BlockFormat.BorderLineWidth = static_cast<std::int16_t>(ReadLineWidth(UmrandungEdit->displayText()));
     BlockFormat.ContentLineWidth = static_cast<std::int16_t>(ReadLineWidth(BlockInhaltEdit->displayText()));
@@ -304,15 +305,29 @@ void TFormatBlockDlg::SelectFontBtnClick()
 {
     FontRec initial;
     initial.Name = FontNameEdit->text();
-    initial.Size = static_cast<std::int16_t>(ReadFontSize(FontSizeEdit->displayText()));
+    initial.Size = FieldFontSize();
     initial.Style = StyleFromBoxes();
-    const std::optional<QFont> chosen = ChooseFont(FontRecToQFont(initial), this);
+    const std::optional<FontRec> chosen = ChooseFont(initial, kLargestFieldSize, this);
     if (!chosen)
         return;
-    const FontRec rec = FontRecFromQFont(*chosen);
-    FontNameEdit->setText(rec.Name);
-    FontSizeEdit->setText(FontSizeText(rec.Size));
-    SetStyleBoxes(rec.Style);
+    FontNameEdit->setText(chosen->Name);
+    ShowFontSize(chosen->Size);
+    SetStyleBoxes(chosen->Style);
+}
+
+void TFormatBlockDlg::ShowFontSize(std::int16_t size)
+{
+    FontSizeEdit->setText(FontSizeText(size));
+    sizeBehindField_ = size;
+    sizeFieldShown_ = FontSizeEdit->displayText();
+}
+
+std::int16_t TFormatBlockDlg::FieldFontSize() const
+{
+    // A size the two digits cannot show stays as long as the field is not edited.
+    if (FontSizeEdit->displayText() == sizeFieldShown_)
+        return sizeBehindField_;
+    return static_cast<std::int16_t>(ReadFontSize(FontSizeEdit->displayText()));
 }
 
 std::uint8_t TFormatBlockDlg::StyleFromBoxes() const

@@ -83,5 +83,10 @@ private:
     QWidget* MakeLinePage();
     QWidget* MakeFontPage();
     std::uint8_t StyleFromBoxes() const;
+    // The size field shows size; FieldFontSize reads it back.
+    void ShowFontSize(std::int16_t size);
+    std::int16_t FieldFontSize() const;
+    std::int16_t sizeBehindField_ = 0;
+    QString sizeFieldShown_;
     void SetStyleBoxes(std::uint8_t style);
 };

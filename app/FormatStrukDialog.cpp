@@ -2,12 +2,12 @@
 
 #include "DialogButtons.h"
 
-#include "CommentLines.h"
 #include "HelpMemo.h"
 #include "Measure.h"
 #include "MeasureEdit.h"
 #include "ZoomSpinBox.h"
 #include "model/Document.h"
+#include "model/StorableText.h"
 #include "persist/TransferStream.h"
 #include "platform/Rounding.h"
 
@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kOtherPage = 3;        // in front at the first showing
-constexpr int kMaxTitleLength = 255;
 constexpr int kMaxMaskedValue = 9999; // 99,99 in the mask's units of the last digit
 
 // A stored length the mask can hold: 0 up to 99,99 in the field's unit.
@@ -71,8 +70,18 @@ TFormatStrukDlg::TFormatStrukDlg(QWidget* parent)
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(HelpBtn, &QPushButton::clicked, this, &TFormatStrukDlg::HelpBtnClick);
 
+    LossLabel = new QLabel(this);
+    LossLabel->setObjectName(QStringLiteral("LossLabel"));
+    LossLabel->setWordWrap(true);
+    LossLabel->hide();
+    connect(TitelEdit, &QLineEdit::textChanged, this, &TFormatStrukDlg::ShowLoss);
+    connect(KommMemo, &QPlainTextEdit::textChanged, this, &TFormatStrukDlg::ShowLoss);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(Notebook, 1);
+    left->addWidget(LossLabel);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(Notebook, 1);
+    layout->addLayout(left, 1);
     layout->addLayout(buttons.Column);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -84,7 +93,6 @@ QWidget* TFormatStrukDlg::MakeTitlePage()
     auto* label = new QLabel(QStringLiteral("&Struktogrammtitel"), page);
     TitelEdit = new QLineEdit(page);
     TitelEdit->setObjectName(QStringLiteral("TitelEdit"));
-    TitelEdit->setMaxLength(kMaxTitleLength);
     TitelEdit->setFixedWidth(375);
     label->setBuddy(TitelEdit);
     SelectTitelFontBtn = new QPushButton(QStringLiteral("Sch&riftart"), page);
@@ -224,7 +232,7 @@ void TFormatStrukDlg::Fill(const TDocument& doc)
     ZoomEdit->setValue(std::clamp(pf::RoundHalfEven(doc.Scale * 100.0), 5, 400));
     FrameThickEdit->SetMeasureText(MeasureText(FitToMask(doc.FrameWidth, 10), 10, QStringLiteral(" mm")));
     FrameShowCheckBox->setChecked(doc.FrameVisible);
-    KommMemo->setPlainText(CommentMemoText(doc.Comment));
+    KommMemo->setPlainText(FieldText(doc.Comment));
 }
 
 void TFormatStrukDlg::Apply(TDocument& doc)
@@ -241,9 +249,9 @@ void TFormatStrukDlg::Apply(TDocument& doc)
     ZoomEdit->interpretText(); // a value typed but not yet taken over
     doc.Scale = ZoomEdit->value() / 100.0;
     doc.TitleFont = TitleFontCopy;
-    doc.Title = TitelEdit->text().left(kMaxTitleLength);
+    doc.Title = StorableLine(TitelEdit->text());
     doc.CommentFont = CommentFontCopy;
-    doc.Comment = CommentMemoLines(KommMemo->toPlainText());
+    doc.Comment = StorableFieldLines(KommMemo->toPlainText());
     doc.Struktogramm->Layout();
 }
 
@@ -261,20 +269,29 @@ void TFormatStrukDlg::FormShow()
 
 void TFormatStrukDlg::SelectTitelFontBtnClick()
 {
-    const std::optional<QFont> chosen = ChooseFont(FontRecToQFont(TitleFontCopy), this);
+    const std::optional<FontRec> chosen = ChooseFont(TitleFontCopy, LargestChosenSize, this);
     if (!chosen)
         return;
-    TitleFontCopy = FontRecFromQFont(*chosen);
+    TitleFontCopy = *chosen;
     SetTypeface(TitelEdit, TitleFontCopy.Name);
 }
 
 void TFormatStrukDlg::SelectKommFontBtnClick()
 {
-    const std::optional<QFont> chosen = ChooseFont(FontRecToQFont(CommentFontCopy), this);
+    const std::optional<FontRec> chosen = ChooseFont(CommentFontCopy, LargestChosenSize, this);
     if (!chosen)
         return;
-    CommentFontCopy = FontRecFromQFont(*chosen);
+    CommentFontCopy = *chosen;
     SetTypeface(KommMemo, CommentFontCopy.Name);
+}
+
+void TFormatStrukDlg::ShowLoss()
+{
+    TextLoss loss;
+    StorableLine(TitelEdit->text(), &loss);
+    StorableFieldLines(KommMemo->toPlainText(), &loss);
+    LossLabel->setText(TextLossMessage(loss));
+    LossLabel->setVisible(!loss.IsEmpty());
 }
 
 void TFormatStrukDlg::HorzZentrCheckBoxClick() { HorzPosEdit->setEnabled(!HorzZentrCheckBox->isChecked()); }

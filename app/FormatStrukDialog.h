@@ -7,6 +7,7 @@
 
 class MeasureEdit;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -36,6 +37,8 @@ public:
     void FormShow();
     void SelectTitelFontBtnClick();
     void SelectKommFontBtnClick();
+    // The loss label follows the title and the comment as they are typed.
+    void ShowLoss();
     void HorzZentrCheckBoxClick();
     void VertZentrCheckBoxClick();
     void HelpBtnClick();
@@ -56,6 +59,9 @@ public:
     ZoomSpinBox* ZoomEdit = nullptr;
     QCheckBox* FrameShowCheckBox = nullptr;
     MeasureEdit* FrameThickEdit = nullptr;
+    // Names the characters of the title and comment that a document cannot
+    // keep, and lines too long for it.
+    QLabel* LossLabel = nullptr;
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
     QPushButton* HelpBtn = nullptr;

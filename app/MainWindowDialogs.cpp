@@ -58,7 +58,11 @@ void TMainForm::SetForms(const TForms& forms)
             }
         });
         if (TCaseEditDlg* labels = forms_.CaseEditDlg)
-            edit->EditCaseLabels = [labels](TCase& c) { return labels->Edit(c); };
+            edit->EditCaseLabels = [labels](TCase& c, TDocument& doc) {
+                // A change of the branches is one undo step, the labels alone
+                // belong to the text being edited.
+                return labels->Edit(c, [&doc] { TakeUndoSnapshot(doc); });
+            };
         // Cut, copy and delete follow the memo's selection in text mode, and
         // paste what the clipboard offers.
         connect(edit->Memo, &QPlainTextEdit::selectionChanged, this, [this] { UpdateCommandStates(); });

@@ -34,6 +34,7 @@ int main(int argc, char** argv)
     if (cmd.What != CommandLine::Action::Editor)
         return RunCommandLine(cmd, argc, argv);
 
+    MakeSystemLocaleGermanForQt();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(ProgramVersion());
     // The desktop appends the display name to every window's title; the frame

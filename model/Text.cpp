@@ -7,6 +7,7 @@
 namespace {
 
 const QString kSymbolFace = QStringLiteral("Symbol");
+constexpr int kDefaultPointSize = 10;
 
 // Two-character operators drawn as one character of the symbol set. The
 // arrow is always drawn; the comparisons only when the user asks for it.
@@ -59,7 +60,11 @@ void ApplyPictureMeasuringMapping(MeasuringContext& ctx, pf::Surface& m)
 pf::FontRequest FontToLogFont(const FontRec& rec)
 {
     pf::FontRequest f;
-    f.height = -pf::RoundHalfEven(rec.Size * 254.0 / 72.0);
+    // Size 0 (an empty size field) means the default size, as on the
+    // platform these files come from, where a font of height 0 is one of
+    // default height; the record keeps its 0.
+    const int points = rec.Size == 0 ? kDefaultPointSize : rec.Size;
+    f.height = -pf::RoundHalfEven(points * 254.0 / 72.0);
     f.weight = (rec.Style & FontRec::Bold) ? pf::FwBold : pf::FwNormal;
     f.italic = (rec.Style & FontRec::Italic) ? 1 : 0;
     f.underline = (rec.Style & FontRec::Underline) ? 1 : 0;

@@ -24,14 +24,22 @@ constexpr double kAbsurdScale = 100.0;
 // No document comes near this size; a larger file is refused before it is read.
 constexpr qint64 kLargestFile = 64 * 1024 * 1024;
 
-// A scale that is not a finite number, not positive or above 100 (10,000 %)
-// refuses the file; any other value is brought into the range of the format
-// dialog, so a file from elsewhere with 450 % opens at 400 %.
+// A scale that is not a number, not positive or above 100 (10,000 %) refuses
+// the file, with a message in the percent the format dialog shows; any other
+// value is brought into the range of the format dialog, so a file from
+// elsewhere with 450 % opens at 400 %.
 double CheckedScale(double stored)
 {
-    if (!std::isfinite(stored) || stored <= 0.0 || stored > kAbsurdScale)
-        throw DocumentError(QStringLiteral("Der Maßstab %1 ist ungültig.").arg(stored),
+    const auto refuse = [](const QString& what) {
+        throw DocumentError(QStringLiteral("Der Maßstab des Struktogramms ist %1.").arg(what),
                             DocumentError::Reason::BadScale);
+    };
+    if (std::isnan(stored))
+        refuse(QStringLiteral("keine Zahl"));
+    if (stored <= 0.0)
+        refuse(QStringLiteral("nicht größer als 0 %"));
+    if (stored > kAbsurdScale)
+        refuse(QStringLiteral("zu groß: mehr als 10.000 %"));
     return std::clamp(stored, kSmallestScale, kLargestScale);
 }
 

@@ -2,8 +2,7 @@
 
 // Limits of the document file and the transfer stream.
 
-// A counted string holds at most 255 characters.
-inline constexpr int MaxStringLength = 255;
+#include "model/StorableText.h" // MaxStringLength, what a counted string holds
 // The largest count an int16 count field can hold.
 inline constexpr int MaxCount = 32767;
 // Child sequences may nest this deep below the top-level sequence of a

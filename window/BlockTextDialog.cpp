@@ -2,10 +2,9 @@
 
 #include "DiagramWindow.h"
 #include "model/Case.h"
-#include "model/Cp1252.h"
 #include "model/Element.h"
 #include "model/Sequence.h"
-#include "persist/FieldLimits.h"
+#include "model/StorableText.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -43,6 +42,7 @@ TEditDlg::TEditDlg(QWidget* parent)
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setMinimumSize(346, 198);
     Memo->installEventFilter(this);
+    connect(Memo, &QPlainTextEdit::textChanged, this, &TEditDlg::ShowLoss);
 
     LossLabel = new QLabel(this);
     LossLabel->setWordWrap(true);
@@ -78,26 +78,6 @@ TEditDlg::TEditDlg(QWidget* parent)
     Timer.setSingleShot(true);
     connect(&Timer, &QTimer::timeout, this, &TEditDlg::TimerTimer);
 
-}
-
-QStringList TEditDlg::MemoLines(const QString& text, QString* lost, bool* cut)
-{
-    if (cut)
-        *cut = false;
-    if (text.isEmpty())
-        return {};
-    // One character of the result is one byte of the document.
-    QStringList lines = KeepableInCp1252(text, lost).split(QLatin1Char('\n'));
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines) {
-        if (line.size() > MaxStringLength) {
-            line.truncate(MaxStringLength);
-            if (cut)
-                *cut = true;
-        }
-    }
-    return lines;
 }
 
 QPoint FirstDialogPlace(const QRect& frame, const QSize& dialog, const QRect& screen)
@@ -162,7 +142,7 @@ void TEditDlg::FormShow()
     SavedFont = element->Font;
     Memo->setFont(FontRecToQFont(element->Font));
     OriginalLines = element->Lines;
-    Memo->setPlainText(element->Lines.join(QLatin1Char('\n')));
+    Memo->setPlainText(FieldText(element->Lines));
     Memo->moveCursor(QTextCursor::End);
 }
 
@@ -189,8 +169,7 @@ void TEditDlg::FormKeyUp() { Timer.start(); }
 
 void TEditDlg::StoreMemoText(TElement& element)
 {
-    element.Lines = MemoLines(Memo->toPlainText());
-    ShowLoss();
+    element.Lines = StorableFieldLines(Memo->toPlainText());
 }
 
 void TEditDlg::StoreInto(TElement& element)
@@ -212,28 +191,10 @@ void TEditDlg::StorePendingText()
 
 void TEditDlg::ShowLoss()
 {
-    QString lost;
-    bool cut = false;
-    MemoLines(Memo->toPlainText(), &lost, &cut);
-    QStringList messages;
-    if (cut)
-        messages << QStringLiteral("Zeilen mit mehr als %1 Zeichen kann ein Struktogramm nicht speichern, "
-                                   "sie werden gekürzt.")
-                        .arg(MaxStringLength);
-    if (!lost.isEmpty()) {
-        QStringList shown;
-        for (qsizetype i = 0; i < lost.size(); ++i) {
-            const bool pair = lost.at(i).isHighSurrogate() && i + 1 < lost.size();
-            shown << (pair ? lost.mid(i, 2) : QString(lost.at(i)));
-            if (pair)
-                ++i;
-        }
-        messages << QStringLiteral("Diese Zeichen kann ein Struktogramm nicht speichern, sie werden "
-                                   "durch \u201E?\u201C ersetzt: %1")
-                        .arg(shown.join(QLatin1Char(' ')));
-    }
-    LossLabel->setText(messages.join(QLatin1Char('\n')));
-    LossLabel->setVisible(!messages.isEmpty());
+    TextLoss loss;
+    StorableFieldLines(Memo->toPlainText(), &loss);
+    LossLabel->setText(TextLossMessage(loss));
+    LossLabel->setVisible(!loss.IsEmpty());
 }
 
 void TEditDlg::TimerTimer()
@@ -283,12 +244,16 @@ void TEditDlg::FontBtnClick()
 {
     if (!ChooseFont)
         return;
-    const std::optional<QFont> chosen = ChooseFont(Memo->font(), this);
     TMDIChild* w = EditingWindow();
+    if (!w)
+        return;
+    const std::optional<FontRec> chosen = ChooseFont(w->TextElement->Font, LargestChosenSize, this);
+    // The chooser is modal: the window may have lost the element meanwhile.
+    w = EditingWindow();
     if (!chosen || !w)
         return;
-    Memo->setFont(*chosen);
-    w->TextElement->SetFont(FontRecFromQFont(*chosen));
+    Memo->setFont(FontRecToQFont(*chosen));
+    w->TextElement->SetFont(*chosen);
     w->Struktogramm().Layout();
     w->viewport()->repaint();
 }
@@ -298,7 +263,7 @@ void TEditDlg::AbfragenBtnClick()
     TMDIChild* w = EditingWindow();
     if (!w || w->TextElement->Kind() != ElementKind::Case || !EditCaseLabels)
         return;
-    if (EditCaseLabels(static_cast<TCase&>(*w->TextElement))) {
+    if (EditCaseLabels(static_cast<TCase&>(*w->TextElement), w->Document())) {
         // The label dialog is modal: the window may have lost the element meanwhile.
         if (TMDIChild* still = EditingWindow()) {
             still->Struktogramm().Layout();

@@ -13,6 +13,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class TCase;
+class TDocument;
 class TElement;
 class TMDIChild;
 
@@ -43,9 +44,9 @@ public:
 
     // Where the dialog finds the diagram window in text mode (set by the main window).
     std::function<TMDIChild*()> EditedWindow;
-    // Runs the case label dialog for the case; true when it ended with OK and
-    // the labels were replaced.
-    std::function<bool(TCase&)> EditCaseLabels;
+    // Runs the case label dialog for the case of the document; true when it
+    // ended with OK and the labels (and branches) were replaced.
+    std::function<bool(TCase&, TDocument&)> EditCaseLabels;
     // The font chooser; nothing when the user cancels. Tests give their own.
     FontChooser ChooseFont = ChooseFontWithDialog;
 
@@ -55,20 +56,14 @@ public:
     QPushButton* HelpBtn = nullptr;
     QPushButton* AbfragenBtn = nullptr;
     QPushButton* FontBtn = nullptr;
-    // Names the characters of the text that a document cannot keep.
+    // Names, while the text is typed, the characters a document cannot keep
+    // and says when lines are too long for it.
     QLabel* LossLabel = nullptr;
     QTimer Timer;
 
     // The element's lines and font as they were when the dialog was shown.
     QStringList OriginalLines;
     FontRec SavedFont;
-
-    // The memo's text as element lines: the characters a document cannot
-    // keep become '?'; a line longer than a document keeps (255 characters)
-    // is cut there; a last line break adds no empty line; an empty memo
-    // gives no lines. lost receives the replaced characters, cut whether a
-    // line was cut.
-    static QStringList MemoLines(const QString& text, QString* lost = nullptr, bool* cut = nullptr);
 
     // Stops the preview and puts the memo's text into the element as OK
     // does; for a window that hands the dialog over to another.

@@ -168,28 +168,49 @@ TEST_F(FormatBlock, SelectFontStartsFromTheFieldsAndFillsThem)
 {
     dlg.BlockFormat.Font = FontRec{"Courier New", 11, FontRec::Underline};
     dlg.FormShow();
-    QFont offered;
-    QFont answer("Times New Roman", 14);
-    answer.setItalic(true);
-    answer.setStrikeOut(true);
-    dlg.ChooseFont = [&](const QFont& initial, QWidget*) -> std::optional<QFont> {
+    FontRec offered;
+    int largest = 0;
+    const FontRec answer{"Times New Roman", 14, FontRec::Italic | FontRec::StrikeOut};
+    dlg.ChooseFont = [&](const FontRec& initial, int largestSize, QWidget*) -> std::optional<FontRec> {
         offered = initial;
+        largest = largestSize;
         return answer;
     };
     dlg.SelectFontBtn->click();
-    EXPECT_EQ(offered.family(), "Courier New");
-    EXPECT_EQ(offered.pointSize(), 11);
-    EXPECT_TRUE(offered.underline());
-    EXPECT_FALSE(offered.bold());
+    EXPECT_EQ(offered, (FontRec{"Courier New", 11, FontRec::Underline}));
+    EXPECT_EQ(largest, 99) << "what the size field holds";
     EXPECT_EQ(dlg.FontNameEdit->text(), "Times New Roman");
     EXPECT_EQ(dlg.FontSizeEdit->displayText(), "14 pt");
     EXPECT_FALSE(dlg.UnderlineBox->isChecked());
     EXPECT_TRUE(dlg.ItalicBox->isChecked());
     EXPECT_TRUE(dlg.StrikeOutBox->isChecked());
 
-    dlg.ChooseFont = [](const QFont&, QWidget*) -> std::optional<QFont> { return std::nullopt; };
+    dlg.ChooseFont = [](const FontRec&, int, QWidget*) -> std::optional<FontRec> { return std::nullopt; };
     dlg.SelectFontBtn->click();
     EXPECT_EQ(dlg.FontNameEdit->text(), "Times New Roman") << "cancelled";
+}
+
+TEST_F(FormatBlock, FontOkUnchangedKeepsTheRecordByteForByte)
+{
+    // The chooser as the user leaves it: OK without touching anything.
+    dlg.ChooseFont = [](const FontRec& initial, int largestSize, QWidget* parent) -> std::optional<FontRec> {
+        FontChooserDialog chooser(initial, largestSize, parent);
+        return chooser.Chosen();
+    };
+    for (const FontRec& font : {FontRec{"Arial", 12, FontRec::Bold}, FontRec{"Arial", 150, FontRec::Italic}}) {
+        SCOPED_TRACE(font.Size);
+        upper->SetFont(font);
+        ASSERT_TRUE(dlg.Fill(doc));
+        dlg.FormShow();
+        dlg.SelectFontBtn->click();
+        dlg.OKBtnClick();
+        EXPECT_EQ(FontRecToBytes(dlg.BlockFormat.Font), FontRecToBytes(font));
+    }
+    // Once the size field is edited, it is what it shows.
+    dlg.FormShow();
+    TypeInto(dlg.FontSizeEdit, "14");
+    dlg.OKBtnClick();
+    EXPECT_EQ(dlg.BlockFormat.Font.Size, 14);
 }
 
 TEST_F(FormatBlock, CommandDoesNothingWithoutSelectionOrAfterCancel)

@@ -162,20 +162,18 @@ TEST_F(FormatStruk, FontButtonsEditTheCopiesAndTheTypeface)
 {
     doc.TitleFont = FontRec{"Courier New", 16, FontRec::Underline};
     dlg.Fill(doc);
-    QFont offered;
-    std::optional<QFont> answer = QFont("Times New Roman", 20);
-    answer->setBold(true);
-    answer->setStrikeOut(true);
-    dlg.ChooseFont = [&](const QFont& initial, QWidget*) {
+    FontRec offered;
+    int largest = 0;
+    std::optional<FontRec> answer = FontRec{"Times New Roman", 20, FontRec::Bold | FontRec::StrikeOut};
+    dlg.ChooseFont = [&](const FontRec& initial, int largestSize, QWidget*) {
         offered = initial;
+        largest = largestSize;
         return answer;
     };
 
     dlg.SelectTitelFontBtn->click();
-    EXPECT_EQ(offered.family(), "Courier New");
-    EXPECT_EQ(offered.pointSize(), 16);
-    EXPECT_TRUE(offered.underline());
-    EXPECT_FALSE(offered.bold());
+    EXPECT_EQ(offered, (FontRec{"Courier New", 16, FontRec::Underline}));
+    EXPECT_EQ(largest, 200);
     EXPECT_EQ(dlg.TitleFontCopy, (FontRec{"Times New Roman", 20, FontRec::Bold | FontRec::StrikeOut}));
     EXPECT_EQ(dlg.TitelEdit->font().family(), "Times New Roman");
     EXPECT_FALSE(dlg.TitelEdit->font().bold()) << "only the name reaches the field";
@@ -186,6 +184,24 @@ TEST_F(FormatStruk, FontButtonsEditTheCopiesAndTheTypeface)
 
     dlg.Apply(doc);
     EXPECT_EQ(doc.TitleFont, (FontRec{"Times New Roman", 20, FontRec::Bold | FontRec::StrikeOut}));
+}
+
+TEST_F(FormatStruk, FontOkUnchangedKeepsTheRecordsByteForByte)
+{
+    doc.TitleFont = FontRec{"Arial", 18, FontRec::Bold};
+    doc.CommentFont = FontRec{"Times New Roman", 0, FontRec::Italic | FontRec::StrikeOut};
+    dlg.ChooseFont = [](const FontRec& initial, int largestSize, QWidget* parent) -> std::optional<FontRec> {
+        FontChooserDialog chooser(initial, largestSize, parent);
+        return chooser.Chosen();
+    };
+    dlg.Fill(doc);
+    dlg.SelectTitelFontBtn->click();
+    dlg.SelectKommFontBtn->click();
+    const FontRecData title = FontRecToBytes(doc.TitleFont);
+    const FontRecData comment = FontRecToBytes(doc.CommentFont);
+    dlg.Apply(doc);
+    EXPECT_EQ(FontRecToBytes(doc.TitleFont), title);
+    EXPECT_EQ(FontRecToBytes(doc.CommentFont), comment);
 }
 
 TEST_F(FormatStruk, ShowingSetsTheTypefacesOfTheFontsBeingEdited)

@@ -1,4 +1,3 @@
-#include "app/CommentLines.h"
 #include "app/Measure.h"
 
 #include <gtest/gtest.h>
@@ -69,14 +68,6 @@ TEST(Measure, FontSizeFields)
     EXPECT_EQ(ReadFontSize("12 pt"), 12);
     EXPECT_EQ(ReadFontSize("9  pt"), 9);
     EXPECT_EQ(ReadFontSize("   pt"), 0);
-}
-
-TEST(CommentLines, MemoTextAndLinesUndoEachOther)
-{
-    const QStringList cases[] = {{}, {""}, {"a"}, {"a", ""}, {"a", "", "b"}, {"", "x\ty"}};
-    for (const QStringList& lines : cases)
-        EXPECT_EQ(CommentMemoLines(CommentMemoText(lines)), lines) << lines.join('|').toStdString();
-    EXPECT_EQ(CommentMemoLines("eins\nzwei\n"), (QStringList{"eins", "zwei"})) << "typed with a final line break";
 }
 
 } // namespace

@@ -32,6 +32,8 @@ TEST(FontToLogFont, ConvertsSizeStyleAndCharset)
         {{"Arial", 9, FontRec::Italic | FontRec::Underline | FontRec::StrikeOut}, -32, 400, 1, 1, 1, 0},
         {{"Symbol", 10, 0}, -35, 400, 0, 0, 0, 2},
         {{"symbol", 10, 0}, -35, 400, 0, 0, 0, 0},
+        // An empty size field of the block format stores 0, shown at 10 points.
+        {{"Arial", 0, 0}, -35, 400, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rec.Name.toStdString() + " " + std::to_string(c.rec.Size));
@@ -223,6 +225,17 @@ TEST(CalcSize, MeasuresLinesWithMarginsAndTabs)
         EXPECT_EQ(b.TextHeight, c.height);
         EXPECT_EQ(b.TextWidth, c.width);
     }
+}
+
+TEST(SetFont, SizeZeroIsMeasuredAsTenPointsAndKeptAsZero)
+{
+    TestContext t;
+    TBlock ten, zero;
+    ten.SetFont({"Arial", 10, 0});
+    zero.SetFont({"Arial", 0, 0});
+    EXPECT_EQ(zero.Font.Size, 0);
+    EXPECT_EQ(zero.LineHeight, ten.LineHeight);
+    EXPECT_GT(zero.LineHeight, 10);
 }
 
 TEST(CalcSize, DoesNotDependOnTheZoom)

@@ -136,6 +136,41 @@ TEST_F(Damage, EachKindOfDamageHasItsError)
     }
 }
 
+TEST_F(Damage, AnInvalidScaleIsNamedInPercent)
+{
+    TDocument source;
+    const QByteArray file = WriteDocument(source);
+    constexpr qsizetype scale = 14;
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString message;
+    };
+    const Case cases[] = {
+        {"NaN", Bytes({0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x7F}),
+         "Der Maßstab des Struktogramms ist keine Zahl."},
+        {"infinite", Bytes({0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F}),
+         "Der Maßstab des Struktogramms ist zu groß: mehr als 10.000 %."},
+        {"minus infinite", Bytes({0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0xFF}),
+         "Der Maßstab des Struktogramms ist nicht größer als 0 %."},
+        {"zero", QByteArray(10, '\0'), "Der Maßstab des Struktogramms ist nicht größer als 0 %."},
+        {"minus one", Bytes({0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0xBF}),
+         "Der Maßstab des Struktogramms ist nicht größer als 0 %."},
+        {"131072", Bytes({0, 0, 0, 0, 0, 0, 0, 0x80, 0x10, 0x40}),
+         "Der Maßstab des Struktogramms ist zu groß: mehr als 10.000 %."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            ReadDocument(Patched(file, scale, c.bytes), target);
+            ADD_FAILURE() << "accepted";
+        } catch (const DocumentError& e) {
+            EXPECT_EQ(e.Why(), Reason::BadScale);
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+}
+
 TEST_F(Damage, NestingDeeperThanAHundredLevelsIsRefused)
 {
     // From a one-loop document: the page, a sequence record holding the loop

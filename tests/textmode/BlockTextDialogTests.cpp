@@ -1,9 +1,11 @@
 // The block text dialog: live preview, OK, Cancel, font, case labels,
 // characters a document cannot keep, and an element that is gone.
 #include "TextModeSupport.h"
+#include "persist/DocumentFile.h"
 
 #include "app/CaseEditDialog.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -123,20 +125,20 @@ TEST_F(TextMode, CancelRestoresTextAndFontAfterPreviewAndFontChange)
     a.SetFont(before);
     w.Struktogramm().Layout();
     const Coord height = a.Height;
-    QFont offered;
-    Dlg().ChooseFont = [&](const QFont& initial, QWidget*) -> std::optional<QFont> {
+    FontRec offered;
+    int largest = 0;
+    Dlg().ChooseFont = [&](const FontRec& initial, int largestSize, QWidget*) -> std::optional<FontRec> {
         offered = initial;
-        QFont f(QStringLiteral("Liberation Serif"));
-        f.setPointSize(24);
-        f.setBold(true);
-        return f;
+        largest = largestSize;
+        return FontRec{QStringLiteral("Liberation Serif"), 24, FontRec::Bold};
     };
     OpenText(w, a);
     Type(QStringLiteral("\nneu"));
     Dlg().TimerTimer();
     QTest::mouseClick(Dlg().FontBtn, Qt::LeftButton);
 
-    EXPECT_EQ(offered.pointSize(), 10);
+    EXPECT_EQ(offered, before);
+    EXPECT_EQ(largest, 200);
     // The font takes effect at once, before OK.
     EXPECT_EQ(a.Font, (FontRec{QStringLiteral("Liberation Serif"), 24, FontRec::Bold}));
     EXPECT_EQ(Memo().font().pointSize(), 24);
@@ -193,12 +195,28 @@ TEST_F(TextMode, FontChooserCancelledChangesNothing)
     TMDIChild& w = NewWindow();
     TElement& a = AddBlock(w, QStringLiteral("A"));
     const FontRec font = a.Font;
-    Dlg().ChooseFont = [](const QFont&, QWidget*) -> std::optional<QFont> { return std::nullopt; };
+    Dlg().ChooseFont = [](const FontRec&, int, QWidget*) -> std::optional<FontRec> { return std::nullopt; };
     OpenText(w, a);
     MarkSaved(w);
     QTest::mouseClick(Dlg().FontBtn, Qt::LeftButton);
     EXPECT_EQ(a.Font, font);
     EXPECT_FALSE(w.Document().IsModified());
+}
+
+TEST_F(TextMode, FontChooserOkUnchangedKeepsTheRecordByteForByte)
+{
+    TMDIChild& w = NewWindow();
+    TElement& a = AddBlock(w, QStringLiteral("A"));
+    const FontRec font{QStringLiteral("Arial"), 12, FontRec::Bold | FontRec::Underline};
+    a.SetFont(font);
+    Dlg().ChooseFont = [](const FontRec& initial, int largestSize, QWidget* parent) -> std::optional<FontRec> {
+        FontChooserDialog chooser(initial, largestSize, parent);
+        return chooser.Chosen();
+    };
+    OpenText(w, a);
+    QTest::mouseClick(Dlg().FontBtn, Qt::LeftButton);
+    EXPECT_EQ(FontRecToBytes(a.Font), FontRecToBytes(font));
+    EXPECT_EQ(Memo().font().family(), "Arial");
 }
 
 TEST_F(TextMode, OpenedWithOnlyCancelStillCountsAsModified)
@@ -263,6 +281,42 @@ TEST_F(TextMode, CaseLabelsThroughTheLabelDialog)
         QTest::mouseClick(Dlg().CancelBtn, Qt::LeftButton);
         EXPECT_EQ(kase.Labels, c.labels);
     }
+}
+
+TEST_F(TextMode, BranchesChangedInTheLabelDialogAreOneUndoStep)
+{
+    TMDIChild& w = NewWindow();
+    AddBlock(w, QStringLiteral("davor"));
+    TCase& kase = AddCase(w, 3, true);
+    // Written as painted: the page's size is worked out there.
+    w.viewport()->repaint();
+    const QByteArray before = WriteDocument(w.Document());
+    OpenText(w, kase);
+    TCaseEditDlg& labels = *forms.CaseEditDlg;
+    QTimer::singleShot(0, [&] {
+        labels.CaseGrid->setCurrentCell(0, 1);
+        labels.InsertBtn->click();
+        labels.OtherwiseBox->click();
+        labels.OKBtn->click();
+    });
+    QTest::mouseClick(Dlg().AbfragenBtn, Qt::LeftButton);
+    QTest::mouseClick(Dlg().OKBtn, Qt::LeftButton);
+
+    EXPECT_EQ(kase.Labels, (QStringList{"Fall 1", "Fall 2", "Fall 2"}));
+    EXPECT_FALSE(kase.HasOtherwise);
+    ASSERT_EQ(kase.Branches.size(), 3u);
+    // Laid out: the columns fill the case side by side.
+    Coord right = kase.Left;
+    for (const auto& branch : kase.Branches) {
+        EXPECT_EQ(branch->Left, right);
+        right += branch->Width;
+    }
+    EXPECT_EQ(right, kase.Left + kase.Width);
+    EXPECT_TRUE(w.Document().IsModified());
+
+    form.EditUndo();
+    w.viewport()->repaint();
+    EXPECT_EQ(WriteDocument(w.Document()), before);
 }
 
 TEST_F(TextMode, CharactersADocumentCannotKeep)
@@ -347,10 +401,8 @@ struct Gone : TextMode {
         Activate(*first);
         OpenText(*first, *a);
         Type(QStringLiteral("typed"));
-        Dlg().ChooseFont = [](const QFont&, QWidget*) -> std::optional<QFont> {
-            QFont f(QStringLiteral("Liberation Mono"));
-            f.setPointSize(30);
-            return f;
+        Dlg().ChooseFont = [](const FontRec&, int, QWidget*) -> std::optional<FontRec> {
+            return FontRec{QStringLiteral("Liberation Mono"), 30, 0};
         };
     }
 
