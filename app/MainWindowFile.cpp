@@ -72,7 +72,7 @@ TMDIChild& TMainForm::NewDiagramWindow(const QString& caption)
     window->setFocus();
     // After the activation, which brings the caption up to date from the
     // document's name; the caller fills that in next.
-    window->setWindowTitle(caption);
+    window->SetCaption(caption);
     UpdateCommandStates();
     return *window;
 }
@@ -184,7 +184,7 @@ void TMainForm::SaveDocumentAs(TMDIChild& window)
         return;
     SaveDocumentTo(window, path);
     if (!window.Document().IsModified())
-        window.setWindowTitle(window.Document().FileDir + window.Document().FileName);
+        window.SetCaption(window.Document().FileDir + window.Document().FileName);
 }
 
 void TMainForm::SaveDocumentTo(TMDIChild& window, const QString& path)
@@ -194,6 +194,7 @@ void TMainForm::SaveDocumentTo(TMDIChild& window, const QString& path)
     } catch (const DocumentError& e) {
         pf::UserQuestions().ShowError(this, e.Message());
     }
+    window.ShowModifiedMark();
 }
 
 void TMainForm::FileCloseItemClick()

@@ -85,6 +85,11 @@ public:
     void UpdatePageSize();
     // The caption: FileName alone when FileDir is the current directory, else FileDir + FileName.
     void UpdateCaption();
+    // The caption, followed by " *" while the document has unsaved changes.
+    void SetCaption(const QString& caption);
+    const QString& Caption() const { return caption_; }
+    // Brings the " *" up to date with the document's Modified.
+    void ShowModifiedMark();
 
     // Selection by press and release point (unscaled page units).
     void SelectByMouse(pf::Point p1, pf::Point p2);
@@ -188,6 +193,7 @@ private:
     double unitsPerPixelY_ = 254.0 / 96.0;
     Coord blockLineHeight_ = 0;
     bool pasteMode_ = false;
+    QString caption_; // without the mark of unsaved changes
     unsigned long long textModeRecord_ = 0; // the history's record count when text mode began
     std::optional<CanvasMapping> canvasMapping_;
 };
