@@ -1,5 +1,7 @@
 #include "AboutBox.h"
 
+#include "export/Version.h"
+
 #include "about/PictureBox.h"
 
 #include <QFile>
@@ -24,7 +26,7 @@ const QString RestingDogFile = QStringLiteral(":/about/dog.svg");
 QString DogFrameFile(int frame) { return QStringLiteral(":/about/dog%1.svg").arg(frame); }
 
 const QString ProductText = QStringLiteral("Quelbrix");
-const QString VersionText = QStringLiteral("Version 0.99c");
+const QString VersionText = QStringLiteral("Version ") + ProgramVersion();
 const QString CommentText = QStringLiteral("Struktogramm-Editor für Linux");
 
 // The box as designed, in pixels.

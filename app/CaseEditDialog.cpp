@@ -1,4 +1,5 @@
 #include "CaseEditDialog.h"
+#include "platform/Questions.h"
 
 #include "DialogButtons.h"
 
@@ -54,7 +55,7 @@ bool TCaseEditDlg::Edit(TCase& c)
 {
     Fill(c);
     OKBtn->setFocus();
-    if (exec() != QDialog::Accepted)
+    if (pf::UserQuestions().RunDialog(*this) != QDialog::Accepted)
         return false;
     Apply(c);
     return true;

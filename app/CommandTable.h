@@ -11,10 +11,13 @@ class TMainForm;
 enum class Command {
     FileNew,
     FileOpen,
+    FileExamples,
+    FileImport,
     FileSave,
     FileSaveAs,
     FileClose,
     FilePrint,
+    FilePreview,
     FilePrintSetup,
     FileExit,
     EditUndo,
@@ -27,6 +30,8 @@ enum class Command {
     GraphCopy,
     FormatStrukt,
     FormatBlock,
+    FormatFitPage,
+    FormatOperatorSymbols,
     WindowTile,
     WindowCascade,
     WindowArrange,
@@ -62,7 +67,13 @@ struct CommandRow {
     Enabling EnabledBy;
     void (TMainForm::*Handler)();
     QKeySequence AlsoKey = {}; // a second short-cut, not shown in the menu
+    // A checkable item whose state is this setting of the program (off until
+    // set); the handler runs after each change. nullptr: a plain command.
+    const char* Setting = nullptr;
 };
+
+// The settings behind checkable items.
+inline constexpr char SettingOperatorSymbols[] = "Ansicht/OperatorenAlsZeichen";
 
 // The menu items in menu order.
 const std::vector<CommandRow>& CommandTable();

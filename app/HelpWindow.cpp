@@ -64,6 +64,13 @@ HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
     Sidebar->addTab(MakeIndexTab(), QStringLiteral("In&dex"));
     Sidebar->addTab(MakeSearchTab(), QStringLiteral("&Suchen"));
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::ShowLink);
+    // A single click opens the entry's page, as help viewers do; the
+    // keyboard's Enter and a double click still come through linkActivated.
+    connect(contents, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (const QHelpContentItem* item = HelpEngine->contentModel()->contentItemAt(index))
+            if (item->url() != Page->source())
+                ShowLink(item->url());
+    });
     connect(Page, &QTextBrowser::sourceChanged, this, &HelpWindow::SyncContents);
     connect(HelpEngine->contentModel(), &QHelpContentModel::contentsCreated, this,
             [this] { SyncContents(Page->source()); });

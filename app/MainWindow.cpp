@@ -1,8 +1,13 @@
 #include "MainWindow.h"
+#include "platform/Questions.h"
 
 #include "CaseDialog.h"
 #include "Clock.h"
+#include "Settings.h"
 #include "ZoomText.h"
+#include "model/Document.h"
+#include "persist/RecoveryStore.h"
+#include "window/DiagramWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -17,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -54,9 +60,12 @@ TMainForm::TMainForm(QWidget* parent)
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::SubWindowActivated);
 
     BuildMenus();
+    OperatorSymbols = CommandAction(Command::FormatOperatorSymbols).isChecked();
     BuildSpeedBar();
     BuildPalette();
     BuildStatusLine();
+    recent_.Load(*ProgramSettings());
+    UpdateRecentFileMenu();
 
     focusConnection_ = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateCommandStates(); });
     SelectTool(ToolSelect);
@@ -115,13 +124,36 @@ void TMainForm::BuildMenus()
             action->setShortcuts({row.Key, row.AlsoKey});
         action->setStatusTip(QString::fromUtf8(row.Hint));
         action->setIconVisibleInMenu(false);
-        connect(action, &QAction::triggered, this, row.Handler);
+        if (row.Setting) {
+            action->setCheckable(true);
+            action->setChecked(ProgramSettings()->value(QLatin1String(row.Setting), false).toBool());
+            const QString key = QLatin1String(row.Setting);
+            connect(action, &QAction::toggled, this, [this, key, handler = row.Handler](bool on) {
+                ProgramSettings()->setValue(key, on);
+                (this->*handler)();
+            });
+        } else {
+            connect(action, &QAction::triggered, this, row.Handler);
+        }
         menu->addAction(action);
         commandActions_[row.Id] = action;
         SetCommandCaption(row.Id, QString::fromUtf8(row.Caption));
     }
     for (const auto& [menu, widget] : menus)
         connect(widget, &QMenu::aboutToHide, this, [this] { ShowHint(QString()); });
+
+    // The recent files above "Beenden" and its separator, the diagram
+    // windows at the end of "Fenster"; each list with a separator of its own.
+    fileMenu_ = menus.at(Menu::File);
+    windowMenu_ = menus.at(Menu::Window);
+    const QList<QAction*> fileItems = fileMenu_->actions();
+    const auto exitAt = fileItems.indexOf(&CommandAction(Command::FileExit));
+    recentSeparator_ = new QAction(this);
+    recentSeparator_->setSeparator(true);
+    fileMenu_->insertAction(fileItems.at(exitAt > 0 && fileItems.at(exitAt - 1)->isSeparator() ? exitAt - 1 : exitAt),
+                            recentSeparator_);
+    windowSeparator_ = windowMenu_->addSeparator();
+    connect(windowMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateWindowList);
 }
 
 void TMainForm::SetCommandCaption(Command id, const QString& caption)
@@ -158,12 +190,14 @@ void TMainForm::BuildSpeedBar()
                                 QStringLiteral("50 %"), QStringLiteral("66 %"), QStringLiteral("75 %"),
                                 QStringLiteral("100 %"), QStringLiteral("150 %"), QStringLiteral("200 %"),
                                 QStringLiteral("300 %"), QStringLiteral("400 %")});
+            for (const QString& fit : ZoomFitEntries())
+                zoomBox_->addItem(fit);
             zoomBox_->setCurrentIndex(6);
             zoomBox_->setEditText(ZoomBoxText(100));
             zoomBox_->setMinimumContentsLength(6);
             zoomBox_->setObjectName(QLatin1String(row.Name));
             zoomBox_->setToolTip(HintShortPart(hint));
-            connect(zoomBox_, qOverload<int>(&QComboBox::activated), this, [this] { ZoomChange(); });
+            connect(zoomBox_, qOverload<int>(&QComboBox::activated), this, &TMainForm::ZoomBoxChosen);
             connect(zoomBox_->lineEdit(), &QLineEdit::returnPressed, this, &TMainForm::ZoomBoxKey);
             bar->addWidget(zoomBox_);
             widget = zoomBox_;
@@ -271,7 +305,32 @@ bool TMainForm::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-void TMainForm::ShowHint(const QString& hint) { statusLine_->setText(HintLongPart(hint)); }
+void TMainForm::ShowHint(const QString& hint)
+{
+    const QString text = HintLongPart(hint);
+    statusLine_->setText(text.isEmpty() ? RestingStatus() : text);
+}
+
+QString TMainForm::RestingStatus() const
+{
+    const TMDIChild* w = ActiveDiagramWindow();
+    return w && w->Document().Overflow().Any() ? SheetOverflowMessage() : QString();
+}
+
+void TMainForm::RefreshRestingStatus()
+{
+    // Only where no hint is showing.
+    const QString shown = statusLine_->text();
+    if (shown.isEmpty() || shown == SheetOverflowMessage())
+        statusLine_->setText(RestingStatus());
+}
+
+void TMainForm::SheetOverflowChanged(TMDIChild&) { RefreshRestingStatus(); }
+
+QString SheetOverflowMessage()
+{
+    return QStringLiteral("Das Struktogramm ist größer als das Blatt – Format › Auf Seite einpassen");
+}
 
 void TMainForm::UpdateClock() { timePanel_->setText(ClockText(QTime::currentTime())); }
 
@@ -281,7 +340,7 @@ void TMainForm::TimerSignal() { UpdateClock(); }
 
 std::optional<CaseShape> TMainForm::AskCaseShape()
 {
-    if (!forms_.CaseDlg || forms_.CaseDlg->exec() != QDialog::Accepted)
+    if (!forms_.CaseDlg || pf::UserQuestions().RunDialog(*forms_.CaseDlg) != QDialog::Accepted)
         return std::nullopt;
     const CaseShape shape = forms_.CaseDlg->Shape();
     if (shape.CaseCount < 2)

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "CommandTable.h"
+#include "RecentFiles.h"
 #include "model/MemoryStream.h"
 #include "window/DiagramHost.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QMainWindow>
 #include <map>
+#include <memory>
 #include <vector>
 
 class QAction;
+class RecoveryStore;
+struct RecoveredCopy;
 class QActionGroup;
 class QComboBox;
 class QLabel;
@@ -38,6 +44,14 @@ struct TForms {
     TPrintCancelDlg* PrintCancelDlg = nullptr;
 };
 
+// How often recovery copies are written: QUELBRIX_AUTOSAVE_SECONDS, or a minute.
+int AutosaveIntervalSeconds();
+
+// The status line's note on a diagram that reaches beyond its sheet.
+QString SheetOverflowMessage();
+// The question "Drucken" asks about such a diagram: Ja fits it first, Nein prints it cut.
+QString PrintOverflowQuestion();
+
 // The frame window: menu, speed bar with the zoom box, tool palette, status
 // line with the clock, and the diagram windows in its MDI area. It owns the
 // current tool, the transfer stream of cut and copied elements and the
@@ -52,6 +66,14 @@ public:
     void SetCaseDialog(TCaseDlg* dialog) { forms_.CaseDlg = dialog; }
     // Shows the frame at a size that suits the screen, centred on it.
     void ShowOnScreen();
+
+    // Keeps recovery copies of unsaved diagrams in folder (every
+    // AutosaveIntervalSeconds()); false if the folder cannot be used.
+    bool EnableRecovery(const QString& folder);
+    // Offers the copies a program that did not end properly left behind.
+    void OfferRecovery();
+    // Writes a copy of every diagram with changes not yet in its copy.
+    void WriteRecoveryCopies();
     // The program's dialogs; the help buttons are connected to the help.
     void SetForms(const TForms& forms);
     const TForms& Forms() const { return forms_; }
@@ -64,9 +86,11 @@ public:
     std::optional<CaseShape> AskCaseShape() override;
     void SaveDocument(TMDIChild& window) override;
     void WindowActivated(TMDIChild& window) override;
+    void ZoomChanged(TMDIChild& window) override;
     TEditDlg* BlockTextDialog() override { return forms_.EditDlg; }
     void FormatDiagram(TMDIChild& window) override;
     void TextModeStarting(TMDIChild& window) override;
+    void SheetOverflowChanged(TMDIChild& window) override;
 
     // Makes the tool current: its palette button down, paste mode off, every
     // diagram window's cursor the tool's.
@@ -77,6 +101,8 @@ public:
     // zoom from 10 to 400 %, a message and the window's zoom back in the box).
     void ZoomChange();
     // A hint reached the status line: its long part is shown.
+    // Shows a command's hint in the status line; with none, what the status
+    // line says at rest (the active diagram's overflow of its sheet).
     void ShowHint(const QString& hint);
     void UpdateClock();
     void TimerSignal();
@@ -104,19 +130,36 @@ public:
 
     // Opens each file in a window of its own; a file already open has its
     // window activated instead. A file that cannot be read gives its message
-    // and no window. Returns how many files are open afterwards of those named.
+    // and no window. A Python program or another editor's diagram (by its
+    // extension) opens as new unsaved diagrams named after the file, with a
+    // note of what the import could only approximate. Returns how many files
+    // are open afterwards of those named.
     int OpenFiles(const QStringList& paths);
     // The window holding the file at this path (compared as canonical paths).
     TMDIChild* WindowOfFile(const QString& path) const;
 
+    // The files last opened or saved, as "Datei" lists them.
+    const RecentFiles& Recent() const { return recent_; }
+    // The entries of the recent files in "Datei", "&1 name" and so on.
+    std::vector<QAction*> RecentFileActions() const;
+    // A recent file chosen: it opens (or its window comes to the front); a
+    // file that is gone is named in a message and leaves the list.
+    void OpenRecentFile(const QString& path);
+    // The entries of the open diagram windows in "Fenster", the active one checked.
+    std::vector<QAction*> WindowListActions() const;
+
     // The commands of the menu and the speed bar.
     void FileNew();
     void FileOpen();
+    void FileExamples();
+    // Diagrams from Python programs, each in a new unsaved window.
+    void FileImport();
     void FileSave();
     void FileSaveAs();
     void FileCloseItemClick();
     void FilePrint();
     void FilePrintSetup();
+    void FilePreview();
     void FileExit();
     void EditUndo();
     void EditRedo();
@@ -128,6 +171,8 @@ public:
     void GraphCopyItemClick();
     void FormatStruktItemClick();
     void FormatBlockItemClick();
+    void FormatFitPage();
+    void FormatOperatorSymbols();
     void WindowTile();
     void WindowCascade();
     void WindowArrange();
@@ -144,7 +189,25 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Recovery copies (see MainWindowRecovery.cpp).
+    int RecoveryKeyOf(TMDIChild& window);
+    void DropRecoveryCopy(TMDIChild& window);
+    void DropAllRecoveryCopies();
+    void RestoreCopy(const RecoveredCopy& copy);
+    bool MayOverwriteRestoredFile(TMDIChild& window, const QString& path);
+
+    QString RestingStatus() const;
+    // Sets the window's diagram to the largest scale that fits its sheet, as one undo step.
+    void FitToSheet(TMDIChild& window);
+    void RefreshRestingStatus();
+    // The diagrams read from a Python program or another editor's file, each
+    // in a new window; false when the file could not be read.
+    bool OpenImported(const QString& path);
     void BuildMenus();
+    // The path goes to the front of the recent files, kept in the settings.
+    void NoteRecentFile(const QString& path);
+    void UpdateRecentFileMenu();
+    void UpdateWindowList();
     void BuildSpeedBar();
     void BuildPalette();
     void BuildStatusLine();
@@ -152,6 +215,8 @@ private:
     void GiveHint(QWidget* widget, const QString& hint);
     void ToolbarClick(QAction* button);
     void ZoomBoxKey();
+    // An entry of the zoom box's list was chosen: a percentage, or a fit.
+    void ZoomBoxChosen(int index);
     void SetCommandCaption(Command id, const QString& caption);
     void SetPasteIndicator(bool on);
     void SubWindowActivated(QMdiSubWindow* sub);
@@ -164,6 +229,13 @@ private:
     QPlainTextEdit* TextModeMemo() const;
 
     QMdiArea* mdiArea_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    RecentFiles recent_;
+    QAction* recentSeparator_ = nullptr; // above the recent files, shown with them
+    std::vector<QAction*> recentActions_;
+    QAction* windowSeparator_ = nullptr; // above the window list, shown with it
+    std::vector<QAction*> windowActions_;
     std::map<Command, QAction*> commandActions_;
     std::vector<QAction*> paletteActions_;
     QActionGroup* palette_ = nullptr;
@@ -178,5 +250,11 @@ private:
     int newFileCounter_ = 0;
     MemoryStream transferStream_;
     bool destroying_ = false;
+    std::unique_ptr<RecoveryStore> recovery_;
+    QTimer* autosave_ = nullptr;
+    int lastRecoveryKey_ = 0;
+    std::map<const QObject*, int> recoveryKeys_;
+    std::map<int, QByteArray> lastCopies_;       // what each window's copy holds
+    std::map<const QObject*, QDateTime> restoredStamps_; // restored windows: their file's time in the copy
     QMetaObject::Connection focusConnection_;
 };

@@ -10,7 +10,11 @@
 #include "HelpSystem.h"
 #include "window/BlockTextDialog.h"
 #include "PrintCancelDialog.h"
+#include "PrintPage.h"
+#include "model/Document.h"
+#include "persist/TransferStream.h"
 #include "platform/PrinterObject.h"
+#include "platform/Questions.h"
 #include "window/DiagramWindow.h"
 
 #include <QClipboard>
@@ -19,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QPageSetupDialog>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -61,6 +66,13 @@ void TMainForm::SetForms(const TForms& forms)
     }
 }
 
+QString PrintOverflowQuestion()
+{
+    return QStringLiteral("Das Struktogramm ist größer als das Blatt und würde abgeschnitten gedruckt.\n\n"
+                          "Soll es vorher auf die Seite eingepasst werden? (Ja: einpassen und drucken, "
+                          "Nein: abgeschnitten drucken)");
+}
+
 void TMainForm::FormatDiagram(TMDIChild& window)
 {
     mdiArea_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window.parentWidget()));
@@ -76,7 +88,7 @@ void TMainForm::HelpHowToUse() { ShowHelpOnHelp(this); }
 void TMainForm::HelpAboutItemClick()
 {
     if (forms_.AboutBox)
-        forms_.AboutBox->exec();
+        pf::UserQuestions().RunDialog(*forms_.AboutBox);
 }
 
 void TMainForm::FormatStruktItemClick()
@@ -99,8 +111,66 @@ void TMainForm::FormatBlockItemClick()
     UpdateCommandStates();
 }
 
+void TMainForm::FormatFitPage()
+{
+    TMDIChild* w = ActiveDiagramWindow();
+    if (!w)
+        return;
+    FitToSheet(*w);
+}
+
+void TMainForm::FitToSheet(TMDIChild& w)
+{
+    TDocument& doc = w.Document();
+    const double fitted = doc.FitScalePercent() / 100.0;
+    if (fitted != doc.Scale) {
+        TakeUndoSnapshot(doc);
+        doc.Scale = fitted;
+        doc.LayoutPage();
+        doc.CenterOnSheet();
+        doc.Struktogramm->Modified = true;
+        w.viewport()->repaint();
+    }
+    UpdateCommandStates();
+}
+
+void TMainForm::FormatOperatorSymbols()
+{
+    OperatorSymbols = CommandAction(Command::FormatOperatorSymbols).isChecked();
+    for (TMDIChild* w : DiagramWindows())
+        w->viewport()->update();
+}
+
+void TMainForm::FilePreview()
+{
+    TMDIChild* w = ActiveDiagramWindow();
+    if (!w)
+        return;
+    QPointer<TMDIChild> window(w);
+    pf::UserQuestions().ShowPrintPreview(this, pf::PrinterObject(), [window](QPrinter& printer) {
+        if (window)
+            PrintWindowPage(*window, printer);
+    });
+    // The preview may have changed the paper or its orientation.
+    for (TMDIChild* each : DiagramWindows())
+        each->UpdatePageSize();
+    UpdateCommandStates();
+}
+
 void TMainForm::FilePrint()
 {
+    // Never cut off silently: a diagram beyond the sheet prints only after a question.
+    if (TMDIChild* w = ActiveDiagramWindow(); w && w->Document().Overflow().Any()) {
+        switch (pf::UserQuestions().AskYesNoCancel(this, PrintOverflowQuestion())) {
+        case pf::Answer::Yes:
+            FitToSheet(*w);
+            break;
+        case pf::Answer::No:
+            break;
+        case pf::Answer::Cancel:
+            return;
+        }
+    }
     QPrinter& printer = pf::PrinterObject();
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
@@ -108,8 +178,12 @@ void TMainForm::FilePrint()
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    if (dialog.exec() != QDialog::Accepted)
+    if (pf::UserQuestions().RunDialog(dialog) != QDialog::Accepted)
         return;
+    // Paper and orientation chosen in the dialog make the sheets before the
+    // page is laid out for printing.
+    for (TMDIChild* window : DiagramWindows())
+        window->UpdatePageSize();
     TMDIChild* w = ActiveDiagramWindow();
     if (!w || !forms_.PrintCancelDlg)
         return;
@@ -121,7 +195,7 @@ void TMainForm::FilePrintSetup()
 {
     QPageSetupDialog dialog(&pf::PrinterObject(), this);
     dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
-    dialog.exec();
+    pf::UserQuestions().RunDialog(dialog);
     // Whatever the answer: every sheet follows the printer's page.
     for (TMDIChild* w : DiagramWindows())
         w->UpdatePageSize();

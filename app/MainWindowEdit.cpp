@@ -4,10 +4,12 @@
 
 #include "export/Export.h"
 #include "window/BlockTextDialog.h"
+#include "platform/BusyCursor.h"
 #include "platform/Clipboard.h"
 #include "platform/Questions.h"
 #include "window/DiagramWindow.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QToolButton>
@@ -118,11 +120,18 @@ void TMainForm::GraphCopyItemClick()
     // The page at its nominal size, without selection marks; the window keeps
     // its selection for cut and copy.
     PageImages images;
-    const ExportResult made = RenderPage(w->Document(), ClipboardPictureDpi, images);
-    w->viewport()->repaint();
+    ExportResult made;
+    {
+        const pf::BusyCursor busy;
+        made = RenderPage(w->Document(), ClipboardPictureDpi, images);
+        w->viewport()->repaint();
+        if (made.Ok)
+            pf::PutPicture(images.Svg, images.Image);
+    }
     if (!made.Ok) {
         pf::UserQuestions().ShowError(this, made.Message);
         return;
     }
-    pf::PutPicture(images.Svg, images.Image);
+    // A lowered resolution is worth a word, not a question.
+    statusLine_->setText(made.Message);
 }

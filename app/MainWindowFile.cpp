@@ -2,6 +2,8 @@
 // closing them, arranging them.
 #include "MainWindow.h"
 
+#include "ExamplesFolder.h"
+#include "import/ImportFile.h"
 #include "persist/DocumentFile.h"
 #include "platform/Questions.h"
 #include "window/DiagramWindow.h"
@@ -90,6 +92,39 @@ void TMainForm::FileNew()
 
 void TMainForm::FileOpen() { OpenFiles(pf::UserQuestions().AskOpenFileNames(this)); }
 
+void TMainForm::FileExamples() { OpenFiles(pf::UserQuestions().AskOpenFileNames(this, ExamplesFolder())); }
+
+void TMainForm::FileImport() { OpenFiles(pf::UserQuestions().AskImportFileNames(this)); }
+
+bool TMainForm::OpenImported(const QString& path)
+{
+    ImportedDiagrams imported;
+    try {
+        imported = ImportFile(path);
+    } catch (const DocumentError& e) {
+        pf::UserQuestions().ShowError(this, e.Message());
+        return false;
+    }
+    for (const std::unique_ptr<TDocument>& doc : imported.Diagrams) {
+        TMDIChild& window = NewDiagramWindow(doc->FileName);
+        import::MoveDiagramInto(*doc, window.Document());
+        window.Struktogramm().Layout();
+        window.FormActivate();
+        window.viewport()->update();
+    }
+    UpdateCommandStates();
+    if (!imported.Notes.isEmpty()) {
+        const int shown = 20;
+        QStringList lines = imported.Notes.mid(0, shown);
+        if (imported.Notes.size() > shown)
+            lines << QStringLiteral("\u2026 und %1 weitere.").arg(imported.Notes.size() - shown);
+        pf::UserQuestions().ShowNote(
+            this, QStringLiteral("%1 wurde nur angenähert übernommen:\n%2")
+                      .arg(QFileInfo(path).fileName(), lines.join(QLatin1Char('\n'))));
+    }
+    return true;
+}
+
 TMDIChild* TMainForm::WindowOfFile(const QString& path) const
 {
     const QString wanted = QFileInfo(path).canonicalFilePath();
@@ -109,10 +144,16 @@ int TMainForm::OpenFiles(const QStringList& paths)
     for (const QString& path : paths) {
         if (TMDIChild* already = WindowOfFile(path)) {
             mdiArea_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(already->parentWidget()));
+            NoteRecentFile(already->Document().FileDir + already->Document().FileName);
             ++open;
             continue;
         }
         const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        if (ForeignFormatOf(full)) {
+            if (OpenImported(full))
+                ++open;
+            continue;
+        }
         TMDIChild& window = NewDiagramWindow(full);
         try {
             LoadDocumentFile(full, window.Document());
@@ -129,6 +170,7 @@ int TMainForm::OpenFiles(const QStringList& paths)
         window.Struktogramm().DeselectAll();
         window.FormActivate();
         window.viewport()->update();
+        NoteRecentFile(full);
         ++open;
     }
     UpdateCommandStates();
@@ -189,11 +231,17 @@ void TMainForm::SaveDocumentAs(TMDIChild& window)
 
 void TMainForm::SaveDocumentTo(TMDIChild& window, const QString& path)
 {
+    if (!MayOverwriteRestoredFile(window, path))
+        return;
     try {
         SaveDocumentFile(path, window.Document());
     } catch (const DocumentError& e) {
         pf::UserQuestions().ShowError(this, e.Message());
+        return;
     }
+    restoredStamps_.erase(&window);
+    DropRecoveryCopy(window);
+    NoteRecentFile(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     window.ShowModifiedMark();
 }
 
@@ -212,6 +260,7 @@ bool TMainForm::FormClose()
             return false;
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
         sub->deleteLater();
+    DropAllRecoveryCopies(); // a proper end leaves none
     return true;
 }
 

@@ -98,12 +98,14 @@ void TMainForm::UpdateCommandStates()
     for (const CommandRow& row : CommandTable())
         CommandAction(row.Id).setEnabled(allowed(row.EnabledBy));
     zoomBox_->setEnabled(hasWindows);
+    UpdateWindowList();
 
     // Paste mode lives in the windows' cursors; when the last window in it
     // has gone, the paste item and button must not claim it any longer.
     if (pasteButton_->isChecked() &&
         std::none_of(windows.begin(), windows.end(), [](TMDIChild* c) { return c->InPasteMode(); }))
         SetPasteIndicator(false);
+    RefreshRestingStatus();
 }
 
 // The zoom box.
@@ -120,9 +122,25 @@ void TMainForm::ZoomChange()
         percent = pf::RoundHalfEven(w->Zoom * 100.0);
     } else {
         percent = *parsed;
-        w->SetZoom(percent / 100.0);
+        // The box shows a fitted zoom rounded: the same number keeps the fit.
+        if (percent != w->ZoomPercent())
+            w->SetZoom(percent / 100.0);
     }
     zoomBox_->setEditText(ZoomBoxText(percent));
+}
+
+void TMainForm::ZoomBoxChosen(int index)
+{
+    const int fit = ZoomFitEntries().indexOf(zoomBox_->itemText(index));
+    TMDIChild* w = ActiveDiagramWindow();
+    if (fit < 0 || !w) {
+        ZoomChange();
+        return;
+    }
+    static constexpr TMDIChild::Fit fits[] = {TMDIChild::Fit::SheetWidth, TMDIChild::Fit::WholeSheet,
+                                              TMDIChild::Fit::Frame};
+    w->ZoomToFit(fits[fit]);
+    zoomBox_->setEditText(ZoomBoxText(w->ZoomPercent()));
 }
 
 void TMainForm::ZoomBoxKey()
@@ -132,7 +150,14 @@ void TMainForm::ZoomBoxKey()
         w->setFocus();
 }
 
+void TMainForm::ZoomChanged(TMDIChild& window)
+{
+    if (&window == ActiveDiagramWindow())
+        WindowActivated(window);
+}
+
 void TMainForm::WindowActivated(TMDIChild& window)
 {
     zoomBox_->setEditText(ZoomBoxText(pf::RoundHalfEven(window.Zoom * 100.0)));
+    RefreshRestingStatus();
 }

@@ -1,6 +1,7 @@
 #include "PrintCancelDialog.h"
 
 #include "PrintPage.h"
+#include "platform/BusyCursor.h"
 #include "platform/QtSurface.h"
 #include "window/DiagramWindow.h"
 
@@ -90,9 +91,7 @@ void TPrintCancelDlg::PrintRoutine()
     QPrinter& printer = *printer_;
     TDocument& doc = w.Document();
 
-    // Nothing prints highlighted.
-    doc.Struktogramm->DeselectAll();
-    w.SelectionSequence = nullptr;
+    DeselectForPrinting(w);
 
     Printing = true;
     FileNameLabel->setText(doc.FileName);
@@ -102,11 +101,11 @@ void TPrintCancelDlg::PrintRoutine()
     printer.setDocName(PrintJobName(doc.FileName));
     ProcessPendingEvents();
 
+    const pf::BusyCursor busy;
     QPainter painter;
     if (painter.begin(&printer)) {
         ProcessPendingEvents();
-        pf::QtSurface surface(painter, pf::QtSurface::CapsOf(printer, pf::TechRasterPrinter));
-        PrintPage(doc, surface, QSize(printer.width(), printer.height()));
+        PrintPageOn(doc, painter, printer);
         ProcessPendingEvents();
         if (Printing) {
             ended_ = painter.end();

@@ -28,3 +28,8 @@ QString ZoomRangeMessage()
 {
     return QString::fromUtf8("Der Zoom-Faktor muß zwischen\n10 und 400 Prozent liegen !");
 }
+
+QStringList ZoomFitEntries()
+{
+    return {QStringLiteral("Seitenbreite"), QStringLiteral("Ganze Seite"), QStringLiteral("Struktogramm")};
+}

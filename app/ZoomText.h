@@ -1,12 +1,12 @@
 #pragma once
 
+#include "window/ZoomLimits.h"
+
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The zoom box's text and its reading.
-
-inline constexpr int MinZoomPercent = 10;
-inline constexpr int MaxZoomPercent = 400;
 
 // The number in the zoom box's text: everything up to its last digit, leading
 // blanks skipped, read as a decimal integer. Nothing when there is no digit or
@@ -19,3 +19,7 @@ QString ZoomBoxText(int percent);
 
 // The error shown for a zoom outside MinZoomPercent..MaxZoomPercent.
 QString ZoomRangeMessage();
+
+// The entries below the percentages that fit the view: the sheet's width,
+// the whole sheet, the diagram's frame.
+QStringList ZoomFitEntries();

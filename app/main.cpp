@@ -1,8 +1,11 @@
 #include "export/ExportCommand.h"
+#include "export/Version.h"
 
 #include "AboutBox.h"
 #include "CaseDialog.h"
 #include "CaseEditDialog.h"
+#include "CommandTable.h"
+#include "Settings.h"
 #include "FormatBlockDialog.h"
 #include "FormatStrukDialog.h"
 #include "MainWindow.h"
@@ -10,28 +13,37 @@
 #include "window/BlockTextDialog.h"
 #include "Translations.h"
 #include "model/ModelGlobals.h"
+#include "persist/RecoveryStore.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quelbrix"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quelbrix"));
+    // The drawing settings hold for pictures made from the command line too.
+    OperatorSymbols = ProgramSettings()->value(QLatin1String(SettingOperatorSymbols), false).toBool();
+
     const CommandLine cmd = CommandLine::Parse(args);
     if (cmd.What != CommandLine::Action::Editor)
         return RunCommandLine(cmd, argc, argv);
 
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Quelbrix"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.99b"));
+    QCoreApplication::setApplicationVersion(ProgramVersion());
     // The desktop appends the display name to every window's title; the frame
     // window's caption "Quelbrix" already is it, so it shows once there and
     // names the program in the dialogs' titles. The full title with the
     // version is what the minimised program is called.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quelbrix"));
-    const QString applicationTitle = QStringLiteral("Quelbrix V0.99b");
+    // Wayland and the task bars find the icon and the menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.quelbrix.Quelbrix"));
+    const QString applicationTitle = QStringLiteral("Quelbrix V") + ProgramVersion();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     InstallGermanTranslations(app);
 
@@ -57,6 +69,8 @@ int main(int argc, char** argv)
         if (!arg.startsWith(QLatin1Char('-')))
             files << arg;
     mainForm.OpenFiles(files);
+    if (mainForm.EnableRecovery(RecoveryStore::DefaultFolder()))
+        QTimer::singleShot(0, &mainForm, &TMainForm::OfferRecovery);
     app.exec();
     return 0;
 }

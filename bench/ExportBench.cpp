@@ -2,9 +2,12 @@
 
 #include "model/Document.h"
 #include "platform/RecordingSurface.h"
+#include "export/BatchExport.h"
 #include "export/Export.h"
+#include "persist/DocumentFile.h"
 
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -36,5 +39,34 @@ void BM_RecordSamplePicture(benchmark::State& state)
         benchmark::DoNotOptimize(doc.RecordPicture());
 }
 BENCHMARK(BM_RecordSamplePicture)->Unit(benchmark::kMillisecond);
+
+// "quelbrix --export-dir DIR --format pdf" of 100 files of about 20
+// elements each: reading, laying out and writing every one in one process.
+void BM_ExportMany(benchmark::State& state)
+{
+    constexpr int kDiagrams = 100;
+    QTemporaryDir dir;
+    QStringList inputs;
+    for (int i = 0; i < kDiagrams; ++i) {
+        TDocument doc;
+        BuildSampleDocument(doc, 20);
+        doc.Title = QStringLiteral("Diagramm %1").arg(i + 1);
+        inputs << dir.filePath(QStringLiteral("diagramm%1.STR").arg(i + 1));
+        SaveDocumentFile(inputs.back(), doc);
+    }
+    const QString out = dir.filePath(QStringLiteral("pdf"));
+    QString messages;
+    QTextStream err(&messages);
+    for (auto _ : state) {
+        if (!ExportBatch(inputs, out, QStringLiteral("pdf"), DefaultExportDpi, err)) {
+            err.flush();
+            state.SkipWithError(messages.toStdString().c_str());
+            break;
+        }
+    }
+    state.counters["ms_per_diagram"] =
+        benchmark::Counter(kDiagrams * 1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ExportMany)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "Export.h"
+#include "CodeWriter.h"
+#include "LatexWriter.h"
 #include "SvgXml.h"
+#include "TypstWriter.h"
 
 #include "model/Document.h"
 #include "persist/DocumentFile.h"
@@ -11,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -19,6 +23,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <new>
@@ -29,20 +34,20 @@ namespace {
 constexpr double kUnitsPerMM = 10.0;
 constexpr double kMMPerInch = 25.4;
 // An SVG at this resolution has one pixel per page unit, so its size in
-// millimetres is exactly the frame's.
+// millimetres is exactly the picture box's.
 constexpr int kSvgDpi = 254;
 constexpr int kPdfDpi = 1200;
 // Fast compression: a page of lines and text packs well at any level, and
 // the encoder's time grows with the level.
 constexpr int kPngQuality = 80;
 
-// The page picture and the outer frame rectangle it maps.
+// The page picture and the box it maps.
 struct PagePicture {
     std::unique_ptr<pf::RecordingSurface> Recording;
-    pf::Rect Frame;
+    pf::Rect Box; // the picture box: the frame with its whole line
 
-    int Width() const { return Frame.right - Frame.left; }
-    int Height() const { return Frame.bottom - Frame.top; }
+    int Width() const { return Box.right - Box.left; }
+    int Height() const { return Box.bottom - Box.top; }
     double WidthMM() const { return Width() / kUnitsPerMM; }
     double HeightMM() const { return Height() / kUnitsPerMM; }
 };
@@ -60,16 +65,16 @@ PagePicture RecordPage(TDocument& doc)
 {
     LayOutAsPainted(doc);
     PagePicture page;
-    page.Recording = doc.RecordPicture(&page.Frame);
+    page.Recording = doc.RecordPicture(&page.Box);
     return page;
 }
 
-// Plays the picture onto a surface, its frame rectangle mapped onto target
+// Plays the picture onto a surface, its box mapped onto target
 // (logical coordinates of the surface), as a picture's player does.
 void Play(const PagePicture& page, pf::Surface& surface, const QRect& target)
 {
     surface.setMapMode(pf::MapMode::Anisotropic);
-    surface.setWindowOrg(page.Frame.left, page.Frame.top);
+    surface.setWindowOrg(page.Box.left, page.Box.top);
     surface.setWindowExt(page.Width(), page.Height());
     surface.setViewportOrg(target.x(), target.y());
     surface.setViewportExt(target.width(), target.height());
@@ -125,8 +130,8 @@ std::optional<QString> MakeSvg(const TDocument& doc, const PagePicture& page, QB
         svg.setOutputDevice(&buffer);
         svg.setResolution(kSvgDpi);
         svg.setSize(QSize(page.Width(), page.Height()));
-        const QRect frame(page.Frame.left, page.Frame.top, page.Width(), page.Height());
-        svg.setViewBox(frame);
+        const QRect box(page.Box.left, page.Box.top, page.Width(), page.Height());
+        svg.setViewBox(box);
         svg.setTitle(XmlEscaped(doc.Title));
         svg.setDescription(XmlEscaped(doc.Comment.join(QLatin1Char('\n'))));
         QPainter painter;
@@ -134,7 +139,7 @@ std::optional<QString> MakeSvg(const TDocument& doc, const PagePicture& page, QB
             return QStringLiteral("Zeichnen nicht m\u00F6glich");
         pf::QtSurface qt(painter, pf::QtSurface::CapsOf(svg, pf::TechRasterPrinter));
         FaceNameEscapingSurface surface(qt);
-        Play(page, surface, frame);
+        Play(page, surface, box);
         if (!painter.end())
             return QStringLiteral("Zeichnen nicht m\u00F6glich");
     }
@@ -155,8 +160,8 @@ ExportResult WriteSvg(const TDocument& doc, const PagePicture& page, const QStri
 }
 
 // Qt (6.4) writes a PDF page's MediaBox in whole points, whatever size it is
-// asked for. The page is therefore made the frame's size rounded up to whole
-// points, the frame drawn at its exact size into the page's lower left corner
+// asked for. The page is therefore made the picture box's size rounded up to whole
+// points, the picture drawn at its exact size into the page's lower left corner
 // (PDF pages grow upwards from there), and the MediaBox's numbers rewritten in
 // place with the exact size, in as many characters as Qt used, so that no
 // offset in the file moves.
@@ -221,7 +226,7 @@ ExportResult WritePdf(const TDocument& doc, const PagePicture& page, const QStri
         QPainter painter;
         if (!painter.begin(&pdf))
             return CannotMake(out, what, QStringLiteral("Zeichnen nicht m\u00F6glich"));
-        // From here on in page units, the frame's top at the height of the
+        // From here on in page units, the picture's top at the height of the
         // exact page.
         const double pixelsPerPoint = kPdfDpi / kPointsPerInch;
         const double pixelsPerUnit = kPdfDpi / kMMPerInch / kUnitsPerMM;
@@ -238,34 +243,55 @@ ExportResult WritePdf(const TDocument& doc, const PagePicture& page, const QStri
     return WriteBytes(out, bytes);
 }
 
-QString TooLargeMessage(int dpi, long long width, long long height)
-{
-    // The highest resolution whose image stays within the limit.
-    const double fit = dpi * std::sqrt(static_cast<double>(MaxExportPixels) / (static_cast<double>(width) * height));
-    const int suggestion = std::max(MinExportDpi, static_cast<int>(std::floor(fit)));
-    return QStringLiteral("Das Bild w\u00E4re bei %1 dpi %2 \u00D7 %3 Pixel gro\u00DF und passt nicht in den "
-                          "Speicher. Bitte eine kleinere Aufl\u00F6sung w\u00E4hlen, z. B. --dpi %4.")
-        .arg(dpi)
-        .arg(width)
-        .arg(height)
-        .arg(suggestion);
-}
-
-// Width and height in pixels of the page as an image of dpi.
-std::pair<long long, long long> ImagePixels(const PagePicture& page, int dpi)
+// Width and height in pixels of a picture of sizeMM as an image of dpi.
+std::pair<long long, long long> ImagePixels(QSizeF sizeMM, int dpi)
 {
     const auto pixels = [dpi](double mm) {
-        return std::max<long long>(1, pf::RoundHalfEven(mm / kMMPerInch * dpi));
+        return std::max<long long>(1, std::llround(mm / kMMPerInch * dpi));
     };
-    return {pixels(page.WidthMM()), pixels(page.HeightMM())};
+    return {pixels(sizeMM.width()), pixels(sizeMM.height())};
 }
 
-// The page as an image of dpi; a null image when it would be too large.
+std::pair<long long, long long> ImagePixels(const PagePicture& page, int dpi)
+{
+    return ImagePixels(QSizeF(page.WidthMM(), page.HeightMM()), dpi);
+}
+
+bool FitsRasterBounds(QSizeF sizeMM, int dpi)
+{
+    const auto [width, height] = ImagePixels(sizeMM, dpi);
+    return width <= MaxRasterSide && height <= MaxRasterSide && width * height <= MaxRasterPixels;
+}
+
+int FittingDpi(const PagePicture& page, int dpi)
+{
+    return FittingRasterDpi(QSizeF(page.WidthMM(), page.HeightMM()), dpi);
+}
+
+ExportResult OutOfMemory()
+{
+    return ExportResult::Failure(QStringLiteral("Nicht gen\u00FCgend Arbeitsspeicher f\u00FCr die Ausgabe."));
+}
+
+QString LoweredResolutionNote(int asked, int made)
+{
+    return QStringLiteral("Das Bild wurde mit %1 dpi statt %2 dpi erzeugt: mit %2 dpi w\u00E4re es gr\u00F6\u00DFer "
+                          "als %3 Megapixel oder eine Seite l\u00E4nger als %4 Pixel.")
+        .arg(made)
+        .arg(asked)
+        .arg(MaxRasterPixels / 1000000)
+        .arg(QLocale(QLocale::German).toString(MaxRasterSide));
+}
+
+QString TooLargeMessage()
+{
+    return QStringLiteral("Das Bild w\u00E4re selbst bei %1 dpi zu gro\u00DF.").arg(MinExportDpi);
+}
+
+// The page as an image of dpi (which must fit the raster bounds).
 QImage MakeImage(const PagePicture& page, int dpi)
 {
     const auto [width, height] = ImagePixels(page, dpi);
-    if (width * height > MaxExportPixels)
-        return QImage();
 
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (image.isNull())
@@ -289,12 +315,17 @@ QImage MakeImage(const PagePicture& page, int dpi)
 
 ExportResult WritePng(const PagePicture& page, const QString& out, int dpi)
 {
-    const QImage image = MakeImage(page, dpi);
-    if (image.isNull()) {
-        const auto [width, height] = ImagePixels(page, dpi);
-        return ExportResult::Failure(TooLargeMessage(dpi, width, height));
-    }
-    return WriteFile(out, [&](QIODevice& file) { return image.save(&file, "PNG", kPngQuality); });
+    const int fit = FittingDpi(page, dpi);
+    if (fit == 0)
+        return ExportResult::Failure(TooLargeMessage());
+    const QImage image = MakeImage(page, fit);
+    if (image.isNull())
+        return OutOfMemory();
+    const ExportResult written =
+        WriteFile(out, [&](QIODevice& file) { return image.save(&file, "PNG", kPngQuality); });
+    if (written.Ok && fit != dpi)
+        return ExportResult::Noting(LoweredResolutionNote(dpi, fit));
+    return written;
 }
 
 ExportResult WriteStr(TDocument& doc, const QString& out)
@@ -302,6 +333,24 @@ ExportResult WriteStr(TDocument& doc, const QString& out)
     LayOutAsPainted(doc);
     SaveDocumentFile(out, doc);
     return ExportResult::Success();
+}
+
+CodeLanguage LanguageOf(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Java: return CodeLanguage::Java;
+    case ExportFormat::C: return CodeLanguage::C;
+    case ExportFormat::Pascal: return CodeLanguage::Pascal;
+    default: return CodeLanguage::Python;
+    }
+}
+
+// A text format, written as UTF-8 from the laid-out document.
+template <typename MakeText>
+ExportResult WriteText(TDocument& doc, const QString& out, MakeText&& make)
+{
+    LayOutAsPainted(doc);
+    return WriteBytes(out, make(doc).toUtf8());
 }
 
 ExportResult UnknownFormat(const QString& out)
@@ -323,11 +372,6 @@ ExportResult DpiOutOfRange(int dpi)
                                      .arg(MaxExportDpi));
 }
 
-ExportResult OutOfMemory()
-{
-    return ExportResult::Failure(QStringLiteral("Nicht gen\u00FCgend Arbeitsspeicher f\u00FCr die Ausgabe."));
-}
-
 // Runs an export step and turns the errors it may raise into a result.
 template <typename Step>
 ExportResult Guarded(Step&& step)
@@ -343,21 +387,66 @@ ExportResult Guarded(Step&& step)
 
 } // namespace
 
+int FittingRasterDpi(QSizeF sizeMM, int dpi)
+{
+    if (FitsRasterBounds(sizeMM, dpi))
+        return dpi;
+    const auto [width, height] = ImagePixels(sizeMM, dpi);
+    const double factor = std::min({std::sqrt(static_cast<double>(MaxRasterPixels) / (double(width) * double(height))),
+                                    double(MaxRasterSide) / double(width), double(MaxRasterSide) / double(height)});
+    int fit = std::clamp(static_cast<int>(std::floor(dpi * factor)), MinExportDpi - 1, dpi);
+    while (fit >= MinExportDpi && !FitsRasterBounds(sizeMM, fit))
+        --fit;
+    return std::max(fit, 0);
+}
+
+const std::vector<ExportFormatInfo>& ExportFormats()
+{
+    static const std::vector<ExportFormatInfo> formats = {
+        {ExportFormat::Svg, QStringLiteral("SVG-Grafik"), QStringLiteral("svg")},
+        {ExportFormat::Pdf, QStringLiteral("PDF-Dokument"), QStringLiteral("pdf")},
+        {ExportFormat::Png, QStringLiteral("PNG-Bild"), QStringLiteral("png")},
+        {ExportFormat::Str, QStringLiteral("Struktogramm"), QStringLiteral("STR")},
+        {ExportFormat::Tex, QStringLiteral("LaTeX (struktex)"), QStringLiteral("tex")},
+        {ExportFormat::Typst, QStringLiteral("Typst (nassi)"), QStringLiteral("typ")},
+        {ExportFormat::Python, QStringLiteral("Python-Programm"), QStringLiteral("py")},
+        {ExportFormat::Java, QStringLiteral("Java-Programm"), QStringLiteral("java")},
+        {ExportFormat::C, QStringLiteral("C-Programm"), QStringLiteral("c")},
+        {ExportFormat::Pascal, QStringLiteral("Pascal-Programm"), QStringLiteral("pas")},
+    };
+    return formats;
+}
+
+const ExportFormatInfo& ExportFormatInfoOf(ExportFormat format)
+{
+    const auto& formats = ExportFormats();
+    return *std::find_if(formats.begin(), formats.end(), [format](const ExportFormatInfo& f) { return f.Format == format; });
+}
+
+QString ExportFileFilter()
+{
+    QStringList filters;
+    for (const ExportFormatInfo& f : ExportFormats())
+        filters << QStringLiteral("%1 (*.%2)").arg(f.Name, f.Extension);
+    return filters.join(QStringLiteral(";;"));
+}
+
 std::optional<ExportFormat> ExportFormatOf(const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("svg"))
-        return ExportFormat::Svg;
-    if (suffix == QLatin1String("pdf"))
-        return ExportFormat::Pdf;
-    if (suffix == QLatin1String("png"))
-        return ExportFormat::Png;
-    if (suffix == QLatin1String("str"))
-        return ExportFormat::Str;
+    const QString suffix = QFileInfo(path).suffix();
+    for (const ExportFormatInfo& f : ExportFormats())
+        if (suffix.compare(f.Extension, Qt::CaseInsensitive) == 0)
+            return f.Format;
     return std::nullopt;
 }
 
-QString SupportedExportExtensions() { return QStringLiteral(".svg, .pdf, .png, .str"); }
+QString SupportedExportExtensions()
+{
+    QStringList extensions;
+    for (const ExportFormatInfo& f : ExportFormats())
+        extensions << QLatin1Char('.') + f.Extension.toLower();
+    return extensions.join(QStringLiteral(", "));
+}
 
 ExportResult CheckExportRequest(const QString& out, int dpi)
 {
@@ -380,6 +469,13 @@ ExportResult ExportPage(TDocument& doc, const QString& out, int dpi)
         case ExportFormat::Pdf: return WritePdf(doc, RecordPage(doc), out);
         case ExportFormat::Png: return WritePng(RecordPage(doc), out, dpi);
         case ExportFormat::Str: return WriteStr(doc, out);
+        case ExportFormat::Tex: return WriteText(doc, out, LatexText);
+        case ExportFormat::Typst: return WriteText(doc, out, TypstText);
+        case ExportFormat::Python:
+        case ExportFormat::Java:
+        case ExportFormat::C:
+        case ExportFormat::Pascal:
+            return WriteText(doc, out, [format](const TDocument& d) { return CodeText(d, LanguageOf(format)); });
         }
         return UnknownFormat(out);
     });
@@ -394,12 +490,13 @@ ExportResult RenderPage(TDocument& doc, int dpi, PageImages& images)
             return ExportResult::Failure(
                 QStringLiteral("Die SVG-Grafik kann nicht erzeugt werden (%1).").arg(*error));
         // Fewer dots for a page too large for the resolution asked for.
-        for (int d = dpi; d >= MinExportDpi; d /= 2) {
-            images.Image = MakeImage(page, d);
-            if (!images.Image.isNull())
-                return ExportResult::Success();
-        }
-        return OutOfMemory();
+        const int fit = FittingDpi(page, dpi);
+        if (fit == 0)
+            return ExportResult::Failure(TooLargeMessage());
+        images.Image = MakeImage(page, fit);
+        if (images.Image.isNull())
+            return OutOfMemory();
+        return fit == dpi ? ExportResult::Success() : ExportResult::Noting(LoweredResolutionNote(dpi, fit));
     });
 }
 
@@ -410,11 +507,18 @@ ExportResult ExportDocument(const QString& in, const QString& out, int dpi)
     if (!request.Ok)
         return request;
     TDocument doc;
-    const ExportResult loaded = Guarded([&]() {
-        LoadDocumentFile(in, doc);
-        return ExportResult::Success();
-    });
+    const ExportResult loaded = LoadInput(in, doc);
     if (!loaded.Ok)
         return loaded;
     return ExportPage(doc, out, dpi);
+}
+
+ExportResult LoadInput(const QString& in, TDocument& doc)
+{
+    // Every other kind of input (another program's source, say) is told
+    // apart here by its extension.
+    return Guarded([&]() {
+        LoadDocumentFile(in, doc);
+        return ExportResult::Success();
+    });
 }

@@ -1,19 +1,25 @@
 #pragma once
 
 #include "Export.h"
+#include "Version.h"
 
 #include <QString>
 #include <QStringList>
 
-// The program's command line: without options the editor starts; "--export
-// IN OUT [--dpi N]" writes a document into another format without any window;
-// "--help" shows the usage.
+// The program's command line: without options the editor starts (with the
+// files named); "--export IN OUT [--dpi N]" writes one document into another
+// format without any window; "--export-dir DIR --format F [--dpi N] FILE…"
+// writes many; "--help" shows the usage and "--version" the version. Any
+// other option but the toolkit's own is refused.
 struct CommandLine {
-    enum class Action { Editor, Help, Export, Error };
+    enum class Action { Editor, Help, Version, Export, Batch, Error };
 
     Action What = Action::Editor;
-    QString Input;
-    QString Output;
+    QString Input;        // Export
+    QString Output;       // Export
+    QStringList Inputs;   // Batch
+    QString ExportDir;    // Batch
+    QString Extension;    // Batch: the format's extension, as the program writes it
     int Dpi = DefaultExportDpi;
     QString Error; // German, for Action::Error
 
@@ -28,7 +34,8 @@ inline constexpr int ExitUsage = 2;
 
 QString UsageText();
 
-// Runs a command-line action other than the editor: prints the usage or the
-// usage error, or exports on a headless QGuiApplication made from argc/argv.
-// Prints nothing when an export succeeds. Returns the exit code.
+// Runs a command-line action other than the editor: prints the usage, the
+// version or the usage error (with the usage), or exports on a headless
+// QGuiApplication made from argc/argv. Prints nothing when an export
+// succeeds. Returns the exit code.
 int RunCommandLine(const CommandLine& cmd, int& argc, char** argv);

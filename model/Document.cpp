@@ -1,6 +1,7 @@
 #include "Document.h"
 
 #include "MeasuringContext.h"
+#include "PictureBox.h"
 #include "Text.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Rounding.h"
@@ -113,6 +114,50 @@ void TDocument::CenterOnSheet()
         LayoutPage();
 }
 
+pf::Rect TDocument::FrameOnSheet() const
+{
+    return pf::Rect{DiagramLeft, DiagramTop, DiagramLeft + DiagramWidth, DiagramTop + DiagramHeight};
+}
+
+SheetOverflow TDocument::Overflow() const
+{
+    const pf::Rect f = FrameOnSheet();
+    SheetOverflow o;
+    o.left = f.left < 0;
+    o.top = f.top < 0;
+    o.right = f.right > PageWidthMM * 10;
+    o.bottom = f.bottom > PageHeightMM * 10;
+    return o;
+}
+
+int TDocument::FitScalePercent()
+{
+    const double savedScale = Scale;
+    const Coord savedLeft = DiagramLeft;
+    const Coord savedTop = DiagramTop;
+
+    // The frame grows with the scale, so the first scale from the top that
+    // fits is the largest one.
+    int fit = MinFitPercent;
+    for (int percent = MaxFitPercent; percent > MinFitPercent; --percent) {
+        Scale = percent / 100.0;
+        DiagramLeft = savedLeft;
+        DiagramTop = savedTop;
+        LayoutPage();
+        CenterOnSheet();
+        if (!Overflow().Any()) {
+            fit = percent;
+            break;
+        }
+    }
+
+    Scale = savedScale;
+    DiagramLeft = savedLeft;
+    DiagramTop = savedTop;
+    LayoutPage();
+    return fit;
+}
+
 void TDocument::DrawSheet(pf::Surface& surface) const
 {
     const Coord right = PageWidthMM * 10;
@@ -194,19 +239,34 @@ void TDocument::DrawPageContent(pf::Surface& surface)
     surface.setFont(font);
 }
 
-std::unique_ptr<pf::RecordingSurface> TDocument::RecordPicture(pf::Rect* frame)
+pf::Rect TDocument::PictureBox() const
+{
+    pf::Rect box{DiagramLeft, DiagramTop, DiagramLeft + DiagramWidth, DiagramTop + DiagramHeight};
+    if (FrameVisible)
+        box = WidenedByPen(box, RoundHalfEven(FrameWidth * Scale));
+    const DrawTransformScope transform(Scale, Struktogramm->Left, Struktogramm->Top);
+    std::vector<const TElement*> elements;
+    for (int i = 0; i < Struktogramm->Count(); ++i)
+        elements.push_back(&Struktogramm->At(i));
+    if (const std::optional<pf::Rect> outlines = OutlineBoxOf(elements))
+        box = Union(box, *outlines);
+    return box;
+}
+
+std::unique_ptr<pf::RecordingSurface> TDocument::RecordPicture(pf::Rect* box)
 {
     Struktogramm->DeselectAll();
     const double savedScale = Scale;
     Scale = 1.0;
     LayoutPage();
-    if (frame)
-        *frame = pf::Rect{DiagramLeft, DiagramTop, DiagramLeft + DiagramWidth, DiagramTop + DiagramHeight};
+    const pf::Rect pictureBox = PictureBox();
+    if (box)
+        *box = pictureBox;
 
     auto picture = std::make_unique<pf::RecordingSurface>();
     picture->setMapMode(pf::MapMode::Anisotropic);
-    picture->setWindowOrg(DiagramLeft, DiagramTop);
-    picture->setWindowExt(DiagramWidth, DiagramHeight);
+    picture->setWindowOrg(pictureBox.left, pictureBox.top);
+    picture->setWindowExt(pictureBox.right - pictureBox.left, pictureBox.bottom - pictureBox.top);
     picture->setBackgroundTransparent(true);
     DrawContent(*picture, FrameWidth, 1.0); // Scale is 1.0 here
     picture->setPen(pf::Pen{}); // the stock black pen

@@ -15,6 +15,18 @@ namespace pf {
 class RecordingSurface;
 }
 
+// The edges of the sheet beyond which the outer frame reaches.
+struct SheetOverflow {
+    bool left = false;
+    bool top = false;
+    bool right = false;
+    bool bottom = false;
+    bool Any() const { return left || top || right || bottom; }
+};
+
+inline constexpr int MinFitPercent = 5;
+inline constexpr int MaxFitPercent = 100;
+
 // One diagram with its page: the top-level sequence, the title, the comment,
 // their fonts, the outer frame and the scale on the sheet. The diagram window
 // owns one and adds the view and interaction state; export and tests use it
@@ -64,6 +76,16 @@ public:
     void LayoutPage();
     // Applies the centring flags (needs the frame size of a layout), then lays out again.
     void CenterOnSheet();
+    // The outer frame's rectangle on the sheet, as the last layout left it.
+    pf::Rect FrameOnSheet() const;
+    // Which edges of the sheet cut the frame off (nothing when it fits).
+    SheetOverflow Overflow() const;
+    // The largest scale in whole percent, MinFitPercent to MaxFitPercent, at
+    // which the whole frame lies on the sheet at its position (or centred,
+    // where centring is on); MinFitPercent when none does. Leaves the
+    // document as it found it.
+    int FitScalePercent();
+
     // The sheet with its grey border; clips everything after it to the sheet.
     void DrawSheet(pf::Surface& surface) const;
     // Title and comment lines on a surface in page units; leaves its font as found.
@@ -71,11 +93,15 @@ public:
     // Title, comment, frame and diagram at the document's scale, as on the
     // sheet; the screen, the printout and the export all draw it so.
     void DrawPageContent(pf::Surface& surface);
+    // The box a picture of the page takes in at the current layout: the
+    // outer frame rectangle with the whole frame line when it is visible, and
+    // the whole outlines of the diagram's elements.
+    pf::Rect PictureBox() const;
     // The page content at nominal size (scale 1.0) without selection marks, as
-    // a picture whose window is the outer frame rectangle. Deselects every
-    // element. frame, if given, receives that rectangle (the frame at scale
-    // 1.0; afterwards the layout is back at the document's scale).
-    std::unique_ptr<pf::RecordingSurface> RecordPicture(pf::Rect* frame = nullptr);
+    // a picture whose window is the picture box. Deselects every element.
+    // box, if given, receives that box (at scale 1.0; afterwards the layout
+    // is back at the document's scale).
+    std::unique_ptr<pf::RecordingSurface> RecordPicture(pf::Rect* box = nullptr);
 
 private:
     // The page content in its one order: title and comment (in the surface's

@@ -10,6 +10,7 @@ TStruktogramm* SelectionOwner = nullptr;
 bool RectSelectionMade = false;
 bool RectSelectionNested = false;
 bool CopySelectedOnly = true;
+bool OperatorSymbols = false;
 
 Coord ScaleX(Coord x) { return DrawOriginX + pf::RoundHalfEven((x - DrawOriginX) * DrawScale); }
 Coord ScaleY(Coord y) { return DrawOriginY + pf::RoundHalfEven((y - DrawOriginY) * DrawScale); }

@@ -22,6 +22,10 @@ Coord ScaleX(Coord x);
 Coord ScaleY(Coord y);
 Coord ScaleLength(Coord v);
 
+// Whether "<=", ">=", "<>" and "!=" are drawn as single symbols; the text
+// itself and its measured width stay as typed.
+extern bool OperatorSymbols;
+
 // Selection bookkeeping shared by the sequences and compound elements.
 extern TStruktogramm* SelectionOwner; // innermost sequence that selected something; not owned
 extern bool RectSelectionMade;        // a rectangle selected some element whole

@@ -7,7 +7,36 @@
 namespace {
 
 const QString kSymbolFace = QStringLiteral("Symbol");
-constexpr char16_t kSymbolLeftArrow = 0xAC; // the left arrow of the symbol character set
+
+// Two-character operators drawn as one character of the symbol set. The
+// arrow is always drawn; the comparisons only when the user asks for it.
+struct SymbolPair {
+    char16_t first;
+    char16_t second;
+    char16_t symbol; // code in the symbol character set
+    bool always;
+};
+constexpr SymbolPair kSymbolPairs[] = {
+    {u'<', u'-', 0xAC, true},  // left arrow
+    {u'<', u'=', 0xA3, false}, // less than or equal
+    {u'>', u'=', 0xB3, false}, // greater than or equal
+    {u'<', u'>', 0xB9, false}, // not equal
+    {u'!', u'=', 0xB9, false}, // not equal
+};
+
+// The symbol to draw for the two characters at i, or 0.
+char16_t SymbolAt(const QString& text, qsizetype i)
+{
+    if (i + 1 >= text.size())
+        return 0;
+    const char16_t a = text[i].unicode();
+    const char16_t b = text[i + 1].unicode();
+    for (const SymbolPair& p : kSymbolPairs) {
+        if (p.first == a && p.second == b && (p.always || OperatorSymbols))
+            return p.symbol;
+    }
+    return 0;
+}
 
 // The window's surface in the mapping a picture's text is measured in: the
 // view mapping at 100 % without the margin round the sheet.
@@ -109,22 +138,22 @@ void DrawTextLine(pf::Surface& target, Coord x, Coord y, const QString& text, Co
             if (tab > 0)
                 x += (pos / tab + 1) * tab;
             pos = 0;
-        } else if (c == QLatin1Char('<') && i + 1 < n && text[i + 1] == QLatin1Char('-')) {
+        } else if (const char16_t sym = SymbolAt(text, i)) {
             flush();
             FontRec symbol = rec;
             symbol.Name = kSymbolFace;
-            const pf::FontRequest arrowFont = ScaledFont(symbol, s);
-            target.setFont(arrowFont);
+            const pf::FontRequest symbolFont = ScaledFont(symbol, s);
+            target.setFont(symbolFont);
             if (picture)
-                m.setFont(arrowFont);
-            const QString arrow{QChar(kSymbolLeftArrow)};
-            target.textOut(x + pos, y, arrow);
-            pos += m.textExtent(arrow).cx;
+                m.setFont(symbolFont);
+            const QString symbolText{QChar(sym)};
+            target.textOut(x + pos, y, symbolText);
+            pos += m.textExtent(symbolText).cx;
             const pf::FontRequest own = ScaledFont(rec, s);
             if (picture)
                 m.setFont(own);
             target.setFont(own);
-            ++i; // the '-'
+            ++i; // the operator's second character
         } else {
             seg.append(c);
         }

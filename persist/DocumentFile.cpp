@@ -101,6 +101,39 @@ void SetPath(TDocument& doc, const QString& path)
         QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(NativePath(path), why));
 }
 
+// Whether a system error says that no file may be made in the folder: no
+// right to it, or a name too long for the temporary file's.
+bool NoFileBeside(int error) { return error == EACCES || error == EPERM || error == ENAMETOOLONG; }
+
+// Overwrites an existing file with bytes, keeping its old bytes in memory
+// and putting them back if the new ones cannot be written whole. False when
+// the file does not exist or may not be written (nothing changed then);
+// throws when the writing failed.
+bool WriteInPlace(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return false;
+    // Unbuffered: a failed write leaves nothing pending that would keep the
+    // old bytes from going back.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    errno = 0;
+    const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        CannotWrite(path, LastIoError());
+    const auto put = [&file](const QByteArray& content) {
+        return file.seek(0) && file.write(content) == content.size() && file.resize(content.size());
+    };
+    errno = 0;
+    if (put(bytes))
+        return true;
+    const QString why = LastIoError();
+    put(old);
+    CannotWrite(path, why);
+}
+
 } // namespace
 
 QByteArray WriteDocument(TDocument& doc)
@@ -192,20 +225,34 @@ void SaveDocumentFile(const QString& path, TDocument& doc)
     // WriteDocument cleared Modified; it stays cleared only once the file is complete.
     doc.Struktogramm->Modified = wasModified;
 
-    // The old file is replaced only by a completely written new one.
+    // The old file is replaced only by a completely written new one; where
+    // no file can be made beside it (a folder the user may not write to)
+    // but the file itself may be written, it is overwritten in place.
+    // (The temporary file may be made without a name and fail only when it
+    // gets one, at the commit.)
     QSaveFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        CannotWrite(path, LastIoError());
-    // commit() flushes too, but (Qt 6.4) ignores a failing flush and then puts
-    // the cut-off file in place of the old one: flush first and check.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly)) {
+        const bool noFileBeside = NoFileBeside(errno);
         const QString why = LastIoError();
-        file.cancelWriting();
-        CannotWrite(path, why);
+        if (!(noFileBeside && WriteInPlace(path, bytes)))
+            CannotWrite(path, why);
+    } else {
+        // commit() flushes too, but (Qt 6.4) ignores a failing flush and then
+        // puts the cut-off file in place of the old one: flush first and check.
+        if (file.write(bytes) != bytes.size() || !file.flush()) {
+            const QString why = LastIoError();
+            file.cancelWriting();
+            CannotWrite(path, why);
+        }
+        errno = 0;
+        if (!file.commit()) {
+            const bool noFileBeside = NoFileBeside(errno);
+            const QString why = LastIoError();
+            if (!(noFileBeside && WriteInPlace(path, bytes)))
+                CannotWrite(path, why);
+        }
     }
-    if (!file.commit())
-        CannotWrite(path, LastIoError());
     doc.Struktogramm->Modified = false;
     SetPath(doc, path);
 }

@@ -56,6 +56,9 @@ void ReadDocument(const QByteArray& bytes, TDocument& doc);
 // devices and pipes are refused unread. Error messages name the file.
 void LoadDocumentFile(const QString& path, TDocument& doc);
 // Writes through a temporary file that replaces the old one only once it is
-// complete; sets FileDir, FileName and HasFileName and clears Modified. On
-// failure the old file and Modified stay as they were.
+// complete; where no temporary file can be made beside it (a folder the user
+// may not write to) but the file itself is writable, overwrites the file in
+// place, putting its old bytes back if that fails. Sets FileDir, FileName and
+// HasFileName and clears Modified. On failure the old file and Modified stay
+// as they were.
 void SaveDocumentFile(const QString& path, TDocument& doc);

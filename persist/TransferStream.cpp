@@ -119,30 +119,39 @@ void CutToStream(TStruktogramm& s, MemoryStream& stream)
     s.DeleteSelected();
 }
 
-bool PasteFromStream(TStruktogramm& s, MemoryStream& stream, pf::Point p, std::uint8_t mode)
+PastePlace FindPastePlace(TStruktogramm& s, pf::Point p, std::uint8_t mode)
 {
-    int index = 0;
-    if (!s.IsEmpty() && p.y > s.At(0).Top) {
+    TStruktogramm* seq = &s;
+    for (;;) {
+        if (seq->IsEmpty() || p.y <= seq->At(0).Top)
+            return PastePlace{seq, 0, seq->IsEmpty() ? nullptr : &seq->At(0)};
         // The last element starting above p: a point on the border between
         // two elements belongs to the upper one.
-        index = s.Count() - 1;
-        while (s.At(index).Top >= p.y)
+        int index = seq->Count() - 1;
+        while (seq->At(index).Top >= p.y)
             --index;
+        TElement& under = seq->At(index);
         TStruktogramm* target = nullptr;
-        if (s.At(index).RoutePoint(p, target)) {
-            if (target)
-                PasteFromStream(*target, stream, p, mode);
-            return true;
-        }
-        if (mode == 1)
-            ++index;
+        if (!under.RoutePoint(p, target))
+            return PastePlace{seq, mode == 1 ? index + 1 : index, &under};
+        if (!target)
+            return PastePlace{};
+        seq = target;
     }
-    ByteReader r(stream.Data(), stream.Position());
-    ElementList pasted = ReadSequence(r, 0);
-    stream.Seek(r.Position());
-    for (auto& e : pasted)
-        s.Insert(index++, std::move(e));
-    return false;
+}
+
+bool PasteFromStream(TStruktogramm& s, MemoryStream& stream, pf::Point p, std::uint8_t mode)
+{
+    const PastePlace place = FindPastePlace(s, p, mode);
+    if (place.Sequence) {
+        ByteReader r(stream.Data(), stream.Position());
+        ElementList pasted = ReadSequence(r, 0);
+        stream.Seek(r.Position());
+        int index = place.Index;
+        for (auto& e : pasted)
+            place.Sequence->Insert(index++, std::move(e));
+    }
+    return place.Sequence != &s;
 }
 
 bool CopySelection(TStruktogramm* selectionSequence, MemoryStream& transfer)

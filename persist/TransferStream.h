@@ -37,6 +37,17 @@ std::unique_ptr<TElement> LoadFromStream(std::uint32_t classIdentity, MemoryStre
 void CopyToStream(const TStruktogramm& s, MemoryStream& stream);
 // CopyToStream, then the sequence's DeleteSelected.
 void CutToStream(TStruktogramm& s, MemoryStream& stream);
+// Where a paste at p goes: into Sequence before the element at Index (at
+// its end when Index is its count). Beside is the element under p that the
+// paste goes above or below, nothing in an empty sequence. No Sequence: p
+// reaches no child sequence of the element under it, and nothing is pasted.
+struct PastePlace {
+    TStruktogramm* Sequence = nullptr;
+    int Index = 0;
+    TElement* Beside = nullptr;
+};
+PastePlace FindPastePlace(TStruktogramm& s, pf::Point p, std::uint8_t mode);
+
 // Pastes the sequence in stream form at the stream's position into s at p;
 // mode 1 puts it after the element under p, any other mode before it. An
 // element that routes p into one of its child sequences gets the paste there

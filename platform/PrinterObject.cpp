@@ -26,8 +26,8 @@ bool HasPrinters() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 QSize PrintablePageMM()
 {
     constexpr QSize a4Portrait(210, 297);
-    if (!HasPrinters())
-        return a4Portrait;
+    // The printer object is the one the dialogs configure, a real printer
+    // or, without any, the PDF printer: its page is the sheet either way.
     const QRectF area = PrinterObject().pageLayout().paintRect(QPageLayout::Millimeter);
     // The printer reports its page in whole millimetres, cut like a device's size.
     const QSize mm(static_cast<int>(std::floor(area.width())), static_cast<int>(std::floor(area.height())));

@@ -15,8 +15,9 @@ QPrinter& PrinterObject();
 bool HasPrinters();
 
 // The printable page of the program's printer in whole millimetres (what
-// the printer can put ink on, with its current paper and orientation); A4
-// portrait, 210 x 297, when no printer is installed.
+// the printer can put ink on, with its current paper, orientation and
+// margins), cut to whole millimetres; that of the PDF printer when no printer
+// is installed. A4 portrait, 210 x 297, only for a printer without a page.
 QSize PrintablePageMM();
 
 } // namespace pf

@@ -105,6 +105,9 @@ QString ToDisplayText(const FontRequest& req, const QString& text)
     QString out = text;
     for (QChar& c : out) {
         switch (c.unicode()) {
+        case 0xA3: c = QChar(0x2264); break; // less-than or equal to
+        case 0xB3: c = QChar(0x2265); break; // greater-than or equal to
+        case 0xB9: c = QChar(0x2260); break; // not equal to
         case 0xAB: c = QChar(0x2194); break; // left right arrow
         case 0xAC: c = QChar(0x2190); break; // leftwards arrow
         case 0xAD: c = QChar(0x2191); break; // upwards arrow

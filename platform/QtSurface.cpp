@@ -87,6 +87,8 @@ void QtSurface::applyTransform()
     visibleBoxKnown_ = false;
     if (painter_)
         painter_->setWorldTransform(mappingTransform() * base_);
+    if (wholePixelPens_)
+        applyPen(); // the pen's width in device pixels follows the mapping
 }
 
 void QtSurface::setMapMode(MapMode mode)
@@ -188,13 +190,33 @@ void QtSurface::applyPen()
     const bool cosmetic = pen_.width <= 0 || (dotted && pen_.width <= 1);
     p.setStyle(dotted ? Qt::DotLine : Qt::SolidLine);
     p.setCosmetic(cosmetic);
-    p.setWidthF(cosmetic ? 0.0 : static_cast<double>(pen_.width));
+    double width = cosmetic ? 0.0 : static_cast<double>(pen_.width);
+    if (wholePixelPens_ && !cosmetic) {
+        const double perUnit = devicePixelsPerUnit();
+        if (perUnit > 0.0)
+            width = std::max(1.0, std::round(width * perUnit)) / perUnit;
+    }
+    p.setWidthF(width);
     // Hairlines leave out their last pixel (consecutive segments and NOT-XOR
     // lines do not touch a pixel twice); wide lines get square ends so that
     // separately drawn segments meet without a notch.
     p.setCapStyle(cosmetic || dotted ? Qt::FlatCap : Qt::SquareCap);
     p.setJoinStyle(Qt::MiterJoin);
     painter_->setPen(p);
+}
+
+void QtSurface::setWholePixelPens(bool on)
+{
+    wholePixelPens_ = on;
+    applyPen();
+}
+
+double QtSurface::devicePixelsPerUnit() const
+{
+    const QTransform t = mappingTransform() * base_;
+    const QPaintDevice* device = painter_->device();
+    const double ratio = device ? device->devicePixelRatioF() : 1.0;
+    return std::hypot(t.m11(), t.m12()) * ratio;
 }
 
 void QtSurface::setBrush(const Brush& brush)
@@ -244,7 +266,15 @@ void QtSurface::polygon(const std::array<Point, 3>& points)
     QPointF pts[3];
     for (std::size_t i = 0; i < points.size(); ++i)
         pts[i] = QPointF(points[i].x, points[i].y);
+    // A triangle's corners are acute: mitred, they would reach far beyond
+    // the corner (out of the element that draws it); bevelled they stay
+    // within half the pen's width.
+    const QPen mitred = painter_->pen();
+    QPen bevelled = mitred;
+    bevelled.setJoinStyle(Qt::BevelJoin);
+    painter_->setPen(bevelled);
     painter_->drawPolygon(pts, 3, Qt::OddEvenFill);
+    painter_->setPen(mitred);
 }
 
 void QtSurface::moveTo(Coord x, Coord y)

@@ -21,6 +21,12 @@ public:
     QtSurface();
 
     static DeviceCaps CapsOf(const QPaintDevice& device, int technology);
+
+    // For a screen: each pen is drawn a whole number of device pixels wide
+    // (its width rounded once, at least one pixel), so that every edge of an
+    // outline looks as wide as the others at any zoom and device pixel ratio.
+    // Off by default: files and printers get the exact widths.
+    void setWholePixelPens(bool on);
     static DeviceCaps DefaultScreenCaps();
 
     // The logical-to-device transform of the current mapping (without the
@@ -68,11 +74,13 @@ private:
     void fixIsotropic();
     void applyTransform();
     void applyPen();
+    double devicePixelsPerUnit() const;
     void applyBrush();
     void applyBackground();
     std::optional<Rect> computeVisibleBox() const;
 
     QPainter* painter_ = nullptr;
+    bool wholePixelPens_ = false;
     DeviceCaps caps_;
     QTransform base_;
     MapMode mapMode_ = MapMode::Pixels;

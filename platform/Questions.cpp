@@ -1,7 +1,11 @@
 #include "Questions.h"
 
+#include <QDialog>
+
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace pf {
@@ -37,9 +41,32 @@ public:
         return QFileDialog::getSaveFileName(parent, QString(), suggested, DiagramFileFilter());
     }
 
-    QStringList AskOpenFileNames(QWidget* parent) override
+    QStringList AskOpenFileNames(QWidget* parent, const QString& folder) override
     {
-        return QFileDialog::getOpenFileNames(parent, QString(), QString(), DiagramFileFilter());
+        return QFileDialog::getOpenFileNames(parent, QString(), folder, OpenFileFilter());
+    }
+
+    void ShowPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override
+    {
+        QPrintPreviewDialog preview(&printer, parent);
+        preview.setWindowTitle(QStringLiteral("Seitenansicht"));
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&paint](QPrinter* p) { paint(*p); });
+        if (parent)
+            preview.resize(parent->size() * 4 / 5);
+        preview.exec();
+    }
+
+    QStringList AskImportFileNames(QWidget* parent) override
+    {
+        return QFileDialog::getOpenFileNames(parent, QStringLiteral("Importieren"), QString(), ImportFileFilter());
+    }
+
+    void ShowNote(QWidget* parent, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Hinweis"), text, QMessageBox::NoButton, parent);
+        box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+        box.exec();
     }
 };
 
@@ -49,9 +76,25 @@ Questions* g_installed = nullptr;
 
 QString Questions::AskSaveFileName(QWidget*, const QString&) { return QString(); }
 
-QStringList Questions::AskOpenFileNames(QWidget*) { return {}; }
+QStringList Questions::AskOpenFileNames(QWidget*, const QString&) { return {}; }
+
+void Questions::ShowPrintPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) {}
+
+int Questions::RunDialog(QDialog& dialog) { return dialog.exec(); }
+
+QStringList Questions::AskImportFileNames(QWidget*) { return {}; }
+
+void Questions::ShowNote(QWidget*, const QString&) {}
 
 QString DiagramFileFilter() { return QStringLiteral("Struktogramme (*.STR *.str);;Alle Dateien (*)"); }
+
+QString OpenFileFilter()
+{
+    return QStringLiteral("Struktogramme (*.STR *.str);;"
+                          "Diagramme anderer Editoren (*.nsd *.json);;Alle Dateien (*)");
+}
+
+QString ImportFileFilter() { return QStringLiteral("Python-Programme (*.py);;Alle Dateien (*)"); }
 
 Questions& UserQuestions()
 {

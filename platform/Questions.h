@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace pf {
@@ -26,13 +29,34 @@ public:
     // user cancelled. The message-box questions show the file dialog; a fake
     // that does not answer it cancels.
     virtual QString AskSaveFileName(QWidget* parent, const QString& suggested);
-    // The open dialog with the same filter; the files chosen, none when the
+    // The open dialog (OpenFileFilter), showing the folder given (an
+    // empty text: the dialog's own choice); the files chosen, none when the
     // user cancelled (also in a fake that does not answer it).
-    virtual QStringList AskOpenFileNames(QWidget* parent);
+    virtual QStringList AskOpenFileNames(QWidget* parent, const QString& folder = QString());
+    // The print preview of the printer's page, drawn by paint (again for each
+    // printer the preview prints on); returns when the user closes it. A fake
+    // that does not show it does nothing.
+    virtual void ShowPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint);
+    // The import dialog for Python programs (ImportFileFilter); the files
+    // chosen, none when the user cancelled (also in a fake that does not answer it).
+    virtual QStringList AskImportFileNames(QWidget* parent);
+    // A message box titled "Hinweis" with one "&OK" button, for what the
+    // user should know but need not decide; a fake that does not show it
+    // lets it pass.
+    virtual void ShowNote(QWidget* parent, const QString& text);
+    // Runs a dialog of the program to its end and returns its result: the
+    // real one in its own event loop (exec); a fake fills it in and presses
+    // its buttons itself, without a modal loop.
+    virtual int RunDialog(QDialog& dialog);
 };
 
 // The file dialogs' filter: diagrams first, then every file.
 QString DiagramFileFilter();
+// The open dialog's filter: the editor's own diagrams, the other editors'
+// diagrams it reads, every file.
+QString OpenFileFilter();
+// The import dialog's filter: Python programs, then every file.
+QString ImportFileFilter();
 
 // The questions in force: the message boxes unless a test installed its own.
 Questions& UserQuestions();

@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quelbrix needs to build, test and run; does
 # nothing when they are all there. Needs root (or sudo).
+#   --with-x        also what scripts/screenshots.sh needs (an X server, xdotool)
+#   --for-package   also what scripts/package.sh needs (dpkg-shlibdeps, lintian)
 set -euo pipefail
 
 packages=(
-  g++ make cmake pkg-config
+  g++ gcc make cmake pkg-config python3
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev poppler-utils
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
+  desktop-file-utils appstream
 )
-if [ "${1:-}" = "--with-x" ]; then
-  packages+=(xvfb xauth xdotool imagemagick x11-utils)
-fi
+for option in "$@"; do
+  case "$option" in
+    --with-x) packages+=(xvfb xauth xdotool imagemagick x11-utils) ;;
+    --for-package) packages+=(dpkg-dev file fakeroot lintian) ;;
+    *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

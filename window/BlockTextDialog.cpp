@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -99,6 +100,23 @@ QStringList TEditDlg::MemoLines(const QString& text, QString* lost, bool* cut)
     return lines;
 }
 
+QPoint FirstDialogPlace(const QRect& frame, const QSize& dialog, const QRect& screen)
+{
+    constexpr int kGap = 8;
+    constexpr int kInset = 24;
+    constexpr int kDrop = 120;
+    const int top = screen.isValid()
+        ? std::clamp(frame.top() + kDrop, screen.top(), std::max(screen.top(), screen.bottom() + 1 - dialog.height()))
+        : frame.top() + kDrop;
+    if (screen.isValid()) {
+        if (screen.right() - frame.right() >= dialog.width() + kGap)
+            return QPoint(frame.right() + 1 + kGap, top);
+        if (frame.left() - screen.left() >= dialog.width() + kGap)
+            return QPoint(frame.left() - kGap - dialog.width(), top);
+    }
+    return QPoint(std::max(frame.left(), frame.right() + 1 - dialog.width() - kInset), frame.top() + kDrop);
+}
+
 TMDIChild* TEditDlg::EditingWindow() const
 {
     TMDIChild* w = ActiveWindow ? ActiveWindow() : nullptr;
@@ -111,8 +129,14 @@ void TEditDlg::showEvent(QShowEvent* event)
     // little of the diagram (which starts at the sheet's left); afterwards
     // wherever the user put it.
     if (!placed_ && parentWidget()) {
-        const QRect frame = parentWidget()->window()->geometry();
-        move(std::max(frame.left(), frame.right() - width() - 24), frame.top() + 120);
+        const QWidget* main = parentWidget()->window();
+        const QScreen* screen = main->screen();
+        const QRect available = screen ? screen->availableGeometry() : QRect();
+        // The outer frame is not known before the first show; the title bar
+        // and borders are about the same as the main window's.
+        const QSize decoration = main->frameGeometry().size() - main->geometry().size();
+        const QPoint outer = FirstDialogPlace(main->frameGeometry(), size() + decoration, available);
+        move(outer);
         placed_ = true;
     }
     QDialog::showEvent(event);

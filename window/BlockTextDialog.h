@@ -25,6 +25,13 @@ class TMDIChild;
 // The dialog never keeps the element: every action asks the active window
 // for its text element and does nothing when there is none (another window
 // was activated, the element was deleted, text mode was ended elsewhere).
+// Where the block text dialog (of the given outer size) first appears: beside
+// the frame window, right or else left of it, where the screen's available
+// area leaves room, so that it covers nothing of the diagram; else inside the
+// frame near its right edge, where it covers little (the diagram starts at the
+// sheet's left). Top-left corner of the dialog's outer frame.
+QPoint FirstDialogPlace(const QRect& frame, const QSize& dialog, const QRect& screen);
+
 class TEditDlg : public QDialog {
     Q_OBJECT
 public:

@@ -51,6 +51,9 @@ public:
     virtual void SaveDocument(TMDIChild& window) = 0;
     // The window became the active diagram window: the zoom box shows its zoom.
     virtual void WindowActivated(TMDIChild& window) = 0;
+    // The window's zoom changed by the wheel, a key or a fit: the zoom box
+    // shows it if the window is the active one.
+    virtual void ZoomChanged(TMDIChild& window) {}
     // The program's one block text dialog, which text mode shows and hides;
     // nothing where there is none (text mode then only keeps its state).
     virtual TEditDlg* BlockTextDialog() { return nullptr; }
@@ -59,4 +62,6 @@ public:
     // The window starts editing a text with the one block text dialog: any
     // other window still in text mode hands the dialog over first.
     virtual void TextModeStarting(TMDIChild& window) {}
+    // The window's frame began or ceased to reach beyond its sheet.
+    virtual void SheetOverflowChanged(TMDIChild& window) {}
 };

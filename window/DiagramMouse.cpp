@@ -42,6 +42,12 @@ void TMDIChild::mousePressEvent(QMouseEvent* event)
     DownScrollX = HorzScrollPos();
     DownScrollY = VertScrollPos();
     MouseIsDown = true;
+    // Pressed on the selection, the select tool may drag it away; pressed
+    // anywhere else it draws the rubber band.
+    dragging_ = false;
+    dragMode_ = InsertionMode(event->button());
+    dragCandidate_ = host_.CurrentTool() == ToolSelect
+        && OnSelection(ClientToDiagram(DownPoint.x, DownPoint.y, DownScrollX, DownScrollY));
 }
 
 void TMDIChild::mouseMoveEvent(QMouseEvent* event)
@@ -49,6 +55,20 @@ void TMDIChild::mouseMoveEvent(QMouseEvent* event)
     event->accept();
     if (!MouseIsDown || host_.CurrentTool() != ToolSelect)
         return;
+    if (dragCandidate_) {
+        const QPoint at = event->position().toPoint();
+        if (!dragging_) {
+            // Farther than a click from the press point, the drag begins.
+            const pf::Point from = ClientToDiagram(DownPoint.x, DownPoint.y, DownScrollX, DownScrollY);
+            const pf::Point to = ClientToDiagram(at.x(), at.y(), HorzScrollPos(), VertScrollPos());
+            if (std::abs(from.x - to.x) < kClickDistance && std::abs(from.y - to.y) < kClickDistance)
+                return;
+            dragging_ = true;
+        }
+        MovePoint = PointOf(*event);
+        DragTo(event->globalPosition().toPoint());
+        return;
+    }
     const QRect before = RubberBandShown ? RubberBandRect() : QRect();
     RubberBandShown = true;
     MovePoint = PointOf(*event);
@@ -65,6 +85,12 @@ void TMDIChild::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
 
+    if (dragging_) {
+        MouseIsDown = false;
+        DropAt(event->globalPosition().toPoint(), event->modifiers().testFlag(Qt::ControlModifier));
+        return;
+    }
+    dragCandidate_ = false;
     if (RubberBandShown) {
         viewport()->update(RubberBandRect());
         RubberBandShown = false;

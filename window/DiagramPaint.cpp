@@ -42,6 +42,7 @@ void TMDIChild::PaintClient(QPainter& painter, const QRect& updateRect)
     doc.LayoutPage();
     UpdateScrollRanges();
     pf::QtSurface surface(painter, screenCaps_);
+    surface.setWholePixelPens(true);
     SetViewMapping(surface);
     doc.DrawSheet(surface);
     doc.CenterOnSheet();
@@ -55,8 +56,38 @@ void TMDIChild::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     PaintClient(painter, event->rect());
+    PaintOverflowMark(painter);
     if (RubberBandShown)
         PaintRubberBand(painter);
+    PaintDropMarker(painter);
+
+    const bool overflow = doc_->Overflow().Any();
+    if (overflow != SheetOverflowShown) {
+        SheetOverflowShown = overflow;
+        host_.SheetOverflowChanged(*this);
+    }
+}
+
+void TMDIChild::PaintOverflowMark(QPainter& painter) const
+{
+    // The edges of the sheet that cut the diagram off, in red on top of the
+    // sheet's grey border: only the screen shows them.
+    const SheetOverflow o = doc_->Overflow();
+    if (!o.Any())
+        return;
+    const QPoint topLeft = PageToClient(0, 0);
+    const QPoint bottomRight = PageToClient(doc_->PageWidthMM * 10, doc_->PageHeightMM * 10);
+    painter.save();
+    painter.setPen(QPen(Qt::red, 3, Qt::SolidLine, Qt::FlatCap));
+    if (o.left)
+        painter.drawLine(topLeft.x(), topLeft.y(), topLeft.x(), bottomRight.y());
+    if (o.right)
+        painter.drawLine(bottomRight.x(), topLeft.y(), bottomRight.x(), bottomRight.y());
+    if (o.top)
+        painter.drawLine(topLeft.x(), topLeft.y(), bottomRight.x(), topLeft.y());
+    if (o.bottom)
+        painter.drawLine(topLeft.x(), bottomRight.y(), bottomRight.x(), bottomRight.y());
+    painter.restore();
 }
 
 void TMDIChild::PaintRubberBand(QPainter& painter) const

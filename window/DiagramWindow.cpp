@@ -66,6 +66,8 @@ TMDIChild::TMDIChild(DiagramHost& host, QWidget* parent)
 
 TMDIChild::~TMDIChild()
 {
+    if (markedWindow_ && markedWindow_ != this)
+        markedWindow_->ShowDropMarker(std::nullopt);
     if (&ActiveContext() == static_cast<MeasuringContext*>(this))
         SetActiveContext(nullptr);
     // The selection bookkeeping may point into this window's diagram.
@@ -151,6 +153,11 @@ QPoint TMDIChild::DiagramToClient(pf::Point p) const
     const TStruktogramm& seq = *doc_->Struktogramm;
     const double pageX = seq.Left + (p.x - seq.Left) * doc_->Scale;
     const double pageY = seq.Top + (p.y - seq.Top) * doc_->Scale;
+    return PageToClient(pageX, pageY);
+}
+
+QPoint TMDIChild::PageToClient(double pageX, double pageY) const
+{
     return QPoint(pf::RoundHalfEven((pageX + 100) * Zoom / unitsPerPixelX_) - HorzScrollPos(),
                   pf::RoundHalfEven((pageY + 100) * Zoom / unitsPerPixelY_) - VertScrollPos());
 }
@@ -164,8 +171,23 @@ void TMDIChild::UpdateScrollRanges()
     QScrollBar* v = verticalScrollBar();
     h->setPageStep(viewport()->width());
     v->setPageStep(viewport()->height());
-    h->setRange(0, std::max(0, width - viewport()->width()));
-    v->setRange(0, std::max(0, height - viewport()->height()));
+    // want: the scroll position that puts the fit's centre into the middle.
+    auto setRange = [this](QScrollBar* bar, int extent, int client, std::optional<int> want) {
+        if (!want)
+            bar->setRange(0, std::max(0, extent - client));
+        else if (extent <= client)
+            bar->setRange(*want, *want);
+        else
+            bar->setRange(std::min(0, *want), std::max(extent - client, *want));
+    };
+    std::optional<int> wantX;
+    std::optional<int> wantY;
+    if (fitCentre_) {
+        wantX = RoundHalfEven((fitCentre_->x() + 100) * Zoom / unitsPerPixelX_) - viewport()->width() / 2;
+        wantY = RoundHalfEven((fitCentre_->y() + 100) * Zoom / unitsPerPixelY_) - viewport()->height() / 2;
+    }
+    setRange(h, width, viewport()->width(), wantX);
+    setRange(v, height, viewport()->height(), wantY);
 }
 
 // ---- view ---------------------------------------------------------------------
@@ -182,6 +204,7 @@ void TMDIChild::SetZoom(double zoom)
     if (!(zoom > 0.0))
         return;
     Zoom = zoom;
+    fitCentre_.reset();
     UpdateScrollRanges();
     viewport()->repaint();
 }
@@ -419,6 +442,13 @@ void TMDIChild::SetToolCursor(int tool)
 
 void TMDIChild::keyPressEvent(QKeyEvent* event)
 {
+    // Esc lets a dragged selection go where it was.
+    if (dragging_ && event->key() == Qt::Key_Escape) {
+        EndDrag();
+        MouseIsDown = false;
+        event->accept();
+        return;
+    }
     // Keys do nothing while a rubber band is being dragged.
     if (RubberBandShown) {
         event->accept();
@@ -426,6 +456,15 @@ void TMDIChild::keyPressEvent(QKeyEvent* event)
     }
     // Exactly Ctrl; Ctrl with Shift or Alt counts as without.
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    // Ctrl+Plus and Ctrl+Minus zoom about the middle of the window (Plus
+    // may need Shift on the keyboard).
+    if ((mods & ~Qt::ShiftModifier) == Qt::ControlModifier
+        && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus)) {
+        event->accept();
+        if (!MouseIsDown)
+            ZoomStep(event->key() == Qt::Key_Plus ? 1 : -1, QPoint(ClientWidth() / 2, ClientHeight() / 2));
+        return;
+    }
     if (!HandleKey(event->key(), mods == Qt::ControlModifier)) {
         event->ignore(); // the main window's short-cuts and the rest
         return;

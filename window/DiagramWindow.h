@@ -6,10 +6,13 @@
 #include "platform/Geometry.h"
 
 #include <QAbstractScrollArea>
+#include <QPointF>
+#include <QPointer>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
+class MemoryStream;
 class QPainter;
 class TElement;
 class TStruktogramm;
@@ -41,6 +44,7 @@ public:
     pf::Point MovePoint;        // last drag position in client pixels; after release the release point in page units
     double Zoom = 1.0;          // 1.0 = 100 %
     bool RubberBandShown = false;
+    bool SheetOverflowShown = false; // the last paint marked the sheet's edge as cutting the diagram
     bool MouseIsDown = false;
     int DownScrollX = 0;
     int DownScrollY = 0;
@@ -72,6 +76,8 @@ public:
     pf::Point ClientToDiagram(int x, int y, int scrollX, int scrollY) const;
     // The other way: where an unscaled diagram point appears in client pixels now.
     QPoint DiagramToClient(pf::Point p) const;
+    // Where a point of the sheet (page units) appears in client pixels now.
+    QPoint PageToClient(double pageX, double pageY) const;
 
     // The window became the active diagram window (the main window calls it
     // when the MDI area activates it): it becomes the measuring context, the
@@ -80,6 +86,18 @@ public:
 
     // Zoom := zoom, repaint at once.
     void SetZoom(double zoom);
+    // The zoom as a whole percentage, as the zoom box shows it.
+    int ZoomPercent() const;
+    // Zooms to the next multiple of 10 % up (steps > 0) or down, by as many
+    // steps, within 10 to 400 %, keeping the sheet's point under the client
+    // point where it is.
+    void ZoomStep(int steps, QPoint anchor);
+    // What a fit zoom fits into the client area.
+    enum class Fit { SheetWidth, WholeSheet, Frame };
+    // The zoom that fits the sheet's width, the whole sheet (each with the
+    // 10 mm round it) or the outer frame into the client area, the fitted
+    // part centred in it.
+    void ZoomToFit(Fit fit);
     // Reads the printable page size of the default printer again (A4 portrait
     // when there is none) and repaints.
     void UpdatePageSize();
@@ -126,6 +144,26 @@ public:
     // The tool's cursor: I-beam for the text tool, arrow otherwise (leaves paste mode).
     void SetToolCursor(int tool);
 
+    // Pastes the elements of the stream (from its start) at p, unscaled
+    // diagram units, as a drop does: below the element under p (mode 1) or
+    // above it (mode 0), or in place of the empty statement there. With
+    // moveSelection this window's selected elements go from where they were
+    // (they moved). One undo step; false, changing nothing, when p leads
+    // nowhere.
+    bool DropElements(MemoryStream& elements, pf::Point p, std::uint8_t mode, bool moveSelection);
+    // Where a drop at p (unscaled diagram units) would go, in client pixels:
+    // a line for above or below an element, or the empty statement's box.
+    struct DropMarker {
+        QRect Area;
+        bool Replaces = false; // the box of an empty statement
+    };
+    std::optional<DropMarker> DropMarkerAt(pf::Point p, std::uint8_t mode);
+    // The marker shown while a selection is dragged over this window.
+    void ShowDropMarker(const std::optional<DropMarker>& marker);
+    const std::optional<DropMarker>& ShownDropMarker() const { return dropMarker_; }
+    // A selection is being dragged from this window.
+    bool Dragging() const { return dragging_; }
+
     // The close question: true when the window may close (not modified, or
     // saved, or the user said "&Nein"); false when it stays open.
     bool QueryClose();
@@ -144,13 +182,20 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
-    // Scroll bar ranges: the sheet with 10 mm round it at the zoom.
+    // Scroll bar ranges: the sheet with 10 mm round it at the zoom. After a
+    // fit they reach as far as the fitted part's centring needs, and a sheet
+    // narrower or lower than the client area stands where the fit put it.
     void UpdateScrollRanges();
+    // Zoom := zoom without repainting; the zoom box is told.
+    void ChangeZoom(double zoom);
+    // Scrolls so that the page point (page units) appears at the client point.
+    void ScrollPageTo(double pageX, double pageY, QPoint client);
     // Forgets the selection and the text element and clears every selection
     // mark: after anything that may have deleted or replaced elements or
     // sequences (delete, cut, undo, paste, insertion) and when closing.
@@ -168,6 +213,17 @@ private:
     // The rubber band's outline in client pixels.
     QRect RubberBandRect() const;
     void PaintRubberBand(QPainter& painter) const;
+    void PaintOverflowMark(QPainter& painter) const;
+    // The press point (unscaled diagram units) lies on a selected element.
+    bool OnSelection(pf::Point p) const;
+    // The diagram window under a point of the screen: this one or another.
+    TMDIChild* WindowAt(const QPoint& global);
+    // A drag of the selection moved to a point of the screen: the marker goes there.
+    void DragTo(const QPoint& global);
+    // The drag ends at a point of the screen: move or copy there.
+    void DropAt(const QPoint& global, bool copy);
+    void EndDrag();
+    void PaintDropMarker(QPainter& painter) const;
     // Table keys; false for every other key.
     bool HandleKey(int key, bool ctrl);
 
@@ -195,5 +251,14 @@ private:
     bool pasteMode_ = false;
     QString caption_; // without the mark of unsaved changes
     unsigned long long textModeRecord_ = 0; // the history's record count when text mode began
+    // While a fit zoom is in force: the page point (page units) that the
+    // fit put into the middle of the client area; the scroll ranges reach it.
+    std::optional<QPointF> fitCentre_;
+    bool dragCandidate_ = false; // pressed with the select tool on the selection
+    bool dragging_ = false;      // that press moved far enough: the selection is dragged
+    std::uint8_t dragMode_ = 1;  // the pressed button's insertion mode
+    QPointer<TMDIChild> markedWindow_; // where the drag's marker is shown
+    std::optional<DropMarker> dropMarker_;
+    int wheelZoomRest_ = 0;    // wheel angle not yet spent on a zoom step
     std::optional<CanvasMapping> canvasMapping_;
 };

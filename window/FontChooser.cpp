@@ -1,5 +1,6 @@
 #include "FontChooser.h"
 
+#include "platform/Questions.h"
 #include "platform/Rounding.h"
 
 #include <QFontDialog>
@@ -7,11 +8,10 @@
 
 std::optional<QFont> ChooseFontWithDialog(const QFont& initial, QWidget* parent)
 {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, parent);
-    if (!ok)
+    QFontDialog dialog(initial, parent);
+    if (pf::UserQuestions().RunDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
-    return chosen;
+    return dialog.selectedFont();
 }
 
 QFont FontRecToQFont(const FontRec& rec)

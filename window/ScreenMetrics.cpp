@@ -9,46 +9,45 @@ namespace {
 // From about 25 dpi to about 500 dpi.
 constexpr double kFewestUnitsPerPixel = 0.5;
 constexpr double kMostUnitsPerPixel = 10.0;
-
-// Exactly 96 dpi both ways: 960 pixels are 254 whole millimetres.
-pf::DeviceCaps Caps96Dpi()
-{
-    pf::DeviceCaps caps;
-    caps.horzSizeMM = 254;
-    caps.vertSizeMM = 254;
-    caps.horzRes = 960;
-    caps.vertRes = 960;
-    caps.technology = pf::TechRasterDisplay;
-    return caps;
-}
+constexpr double kDefaultDpi = 96.0;
+// An inch is 254 page units: the caps say 254 millimetres over ten times
+// the dots per inch, which keeps a tenth of a dot per inch.
+constexpr int kInchesMeasured = 10;
+constexpr int kMMPerTenInches = 254;
 
 bool Plausible(double unitsPerPixel)
 {
     return unitsPerPixel >= kFewestUnitsPerPixel && unitsPerPixel <= kMostUnitsPerPixel;
 }
 
+int Dots(double dpi) { return static_cast<int>(std::lround(dpi * kInchesMeasured)); }
+
 } // namespace
 
 double UnitsPerPixelX(const pf::DeviceCaps& caps) { return caps.horzSizeMM * 10.0 / caps.horzRes; }
 double UnitsPerPixelY(const pf::DeviceCaps& caps) { return caps.vertSizeMM * 10.0 / caps.vertRes; }
 
-pf::DeviceCaps ScreenCapsFrom(QSizeF physicalMM, QSize pixels)
+pf::DeviceCaps ScreenCapsFromDpi(double logicalDpiX, double logicalDpiY)
 {
     pf::DeviceCaps caps;
-    caps.horzSizeMM = static_cast<int>(std::lround(physicalMM.width()));
-    caps.vertSizeMM = static_cast<int>(std::lround(physicalMM.height()));
-    caps.horzRes = pixels.width();
-    caps.vertRes = pixels.height();
+    caps.horzSizeMM = kMMPerTenInches;
+    caps.vertSizeMM = kMMPerTenInches;
     caps.technology = pf::TechRasterDisplay;
-    if (caps.horzSizeMM <= 0 || caps.vertSizeMM <= 0 || caps.horzRes <= 0 || caps.vertRes <= 0
-        || !Plausible(UnitsPerPixelX(caps)) || !Plausible(UnitsPerPixelY(caps)))
-        return Caps96Dpi();
+    const bool usable = std::isfinite(logicalDpiX) && std::isfinite(logicalDpiY) && logicalDpiX > 0.0
+        && logicalDpiY > 0.0;
+    caps.horzRes = usable ? Dots(logicalDpiX) : 0;
+    caps.vertRes = usable ? Dots(logicalDpiY) : 0;
+    if (caps.horzRes <= 0 || caps.vertRes <= 0 || !Plausible(UnitsPerPixelX(caps))
+        || !Plausible(UnitsPerPixelY(caps))) {
+        caps.horzRes = Dots(kDefaultDpi);
+        caps.vertRes = Dots(kDefaultDpi);
+    }
     return caps;
 }
 
 pf::DeviceCaps ScreenCaps(const QScreen* screen)
 {
     if (!screen)
-        return Caps96Dpi();
-    return ScreenCapsFrom(screen->physicalSize(), screen->size());
+        return ScreenCapsFromDpi(kDefaultDpi, kDefaultDpi);
+    return ScreenCapsFromDpi(screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY());
 }

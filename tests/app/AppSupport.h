@@ -25,7 +25,7 @@
 
 // Answers the program's questions from queues and remembers what was asked.
 // An empty queue answers "&Nein" and cancels the file dialogs.
-class AppQuestions final : public pf::Questions {
+class AppQuestions : public pf::Questions {
 public:
     AppQuestions() { pf::SetUserQuestions(this); }
     ~AppQuestions() override { pf::SetUserQuestions(nullptr); }
@@ -51,9 +51,10 @@ public:
         SaveNames.pop_front();
         return name;
     }
-    QStringList AskOpenFileNames(QWidget*) override
+    QStringList AskOpenFileNames(QWidget*, const QString& folder) override
     {
         ++OpenAsked;
+        OpenFolders.push_back(folder);
         if (OpenNames.empty())
             return {};
         const QStringList names = OpenNames.front();
@@ -61,10 +62,23 @@ public:
         return names;
     }
 
+    QStringList AskImportFileNames(QWidget*) override
+    {
+        if (ImportNames.empty())
+            return {};
+        const QStringList names = ImportNames.front();
+        ImportNames.pop_front();
+        return names;
+    }
+    void ShowNote(QWidget*, const QString& text) override { Notes.push_back(text); }
+
     std::deque<pf::Answer> Answers;
+    std::deque<QStringList> ImportNames; // one list of chosen files for each import dialog
+    std::vector<QString> Notes;
     std::deque<QString> SaveNames;
     std::deque<QStringList> OpenNames; // one list of chosen files for each open dialog
     int OpenAsked = 0;
+    std::vector<QString> OpenFolders; // the folder each open dialog showed
     std::vector<QString> Asked;
     std::vector<QString> Errors;
     std::vector<QString> Suggested;

@@ -96,10 +96,10 @@ TEST_F(MainWindow, PaletteClickEndsPasteMode)
 
 TEST(MainWindowCommands, AreEnabledByWindowsSelectionUndoAndTransferStream)
 {
-    const std::set<C> always = {C::FileNew, C::FileOpen, C::FileExit, C::HelpContents,
-                                C::HelpSearch, C::HelpHowToUse, C::HelpAbout};
-    const std::set<C> withWindow = {C::FileSave, C::FileSaveAs, C::FileClose, C::FilePrint,
-                                    C::FilePrintSetup, C::GraphCopy, C::FormatStrukt, C::WindowTile, C::EditSelectAll,
+    const std::set<C> always = {C::FileNew, C::FileOpen, C::FileExamples, C::FileImport, C::FileExit, C::HelpContents,
+                                C::HelpSearch, C::HelpHowToUse, C::HelpAbout, C::FormatOperatorSymbols};
+    const std::set<C> withWindow = {C::FileSave, C::FileSaveAs, C::FileClose, C::FilePrint, C::FilePreview,
+                                    C::FilePrintSetup, C::GraphCopy, C::FormatStrukt, C::FormatFitPage, C::WindowTile, C::EditSelectAll,
                                     C::WindowCascade, C::WindowArrange};
     auto join = [](std::initializer_list<std::set<C>> parts) {
         std::set<C> all;

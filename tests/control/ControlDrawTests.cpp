@@ -1,5 +1,11 @@
 #include "ControlSupport.h"
 
+#include "model/PictureBox.h"
+#include "platform/QtSurface.h"
+
+#include <QImage>
+#include <QPainter>
+
 namespace {
 
 using Kind = pf::RecordedOp::Kind;
@@ -136,6 +142,59 @@ TEST_F(ControlDraw, CaseTriangleSeparatorsSelectorAndLabels)
         top.Layout();
         EXPECT_EQ(Own(c), r.own);
         EXPECT_EQ(c.HAlign, r.align);
+    }
+}
+
+// The dark pixels of an element drawn at two pixels a unit stay within its
+// outline's line: the heads' diagonals meet the outline at acute corners,
+// where a mitred join would stick out.
+TEST_F(ControlDraw, NoLineReachesBeyondTheOutline)
+{
+    struct Row {
+        const char* name;
+        std::function<TElement&()> make;
+    };
+    const Row rows[] = {
+        {"case with otherwise", [&]() -> TElement& { return PlaceNew<TCase>(3, true); }},
+        {"case without otherwise", [&]() -> TElement& { return PlaceNew<TCase>(4, false); }},
+        {"decision", [&]() -> TElement& { return Prepend(CreateElement(ElementKind::If)); }},
+    };
+    constexpr int kPixelsPerUnit = 2;
+    constexpr Coord kRoom = 20;
+    for (const Row& r : rows) {
+        for (const Coord width : {500, 2000}) {
+            SCOPED_TRACE(testing::Message() << r.name << ", width " << width);
+            top.Clear();
+            TElement& e = r.make();
+            top.SetCoord(CoordWidth, width);
+            top.Layout();
+            const pf::Rect outline = OutlineBox(e);
+            QImage image((e.Width + 2 * kRoom) * kPixelsPerUnit, (e.Height + 2 * kRoom) * kPixelsPerUnit,
+                         QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                pf::QtSurface surface(painter, pf::QtSurface::CapsOf(image, pf::TechRasterPrinter));
+                surface.setMapMode(pf::MapMode::Anisotropic);
+                surface.setWindowOrg(e.Left - kRoom, e.Top - kRoom);
+                surface.setWindowExt(1, 1);
+                surface.setViewportExt(kPixelsPerUnit, kPixelsPerUnit);
+                e.Draw(surface);
+            }
+            QRect dark;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        dark |= QRect(x, y, 1, 1);
+            const QRect allowed(QPoint((outline.left - e.Left + kRoom) * kPixelsPerUnit,
+                                       (outline.top - e.Top + kRoom) * kPixelsPerUnit),
+                                QPoint((outline.right - e.Left + kRoom) * kPixelsPerUnit - 1,
+                                       (outline.bottom - e.Top + kRoom) * kPixelsPerUnit - 1));
+            EXPECT_TRUE(allowed.contains(dark)) << "dark " << dark.left() << "," << dark.top() << " to "
+                                                << dark.right() << "," << dark.bottom() << "; outline "
+                                                << allowed.left() << "," << allowed.top() << " to "
+                                                << allowed.right() << "," << allowed.bottom();
+        }
     }
 }
 

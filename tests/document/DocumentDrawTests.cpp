@@ -134,19 +134,22 @@ TEST_F(DocumentDraw, PictureIsThePageAtNominalSize)
         d.LayoutPage();
         const Coord scaledWidth = d.DiagramWidth;
 
-        pf::Rect frame;
-        const auto picture = d.RecordPicture(&frame);
+        pf::Rect box;
+        const auto picture = d.RecordPicture(&box);
 
-        // At scale 1.0: 110 + 100 wide; 50 + 54 + 20 + 80 + 50 high.
-        EXPECT_EQ(frame, (pf::Rect{300, 400, 510, 654}));
+        // At scale 1.0 the frame is 110 + 100 wide, 50 + 54 + 20 + 80 + 50
+        // high; the picture takes in its whole 4-unit line.
+        const pf::Rect frame{300, 400, 510, 654};
+        const Coord line = visible ? 2 : 0;
+        EXPECT_EQ(box, (pf::Rect{300 - line, 400 - line, 510 + line, 654 + line}));
         const auto& ops = picture->ops();
         ASSERT_GE(ops.size(), 3u);
         EXPECT_EQ(ops[0].kind, Kind::SetMapMode);
         EXPECT_EQ(ops[0].v[0], static_cast<Coord>(pf::MapMode::Anisotropic));
         EXPECT_EQ(ops[1].kind, Kind::SetWindowOrg);
-        EXPECT_EQ((pf::Point{ops[1].v[0], ops[1].v[1]}), (pf::Point{300, 400}));
+        EXPECT_EQ((pf::Point{ops[1].v[0], ops[1].v[1]}), (pf::Point{box.left, box.top}));
         EXPECT_EQ(ops[2].kind, Kind::SetWindowExt);
-        EXPECT_EQ((pf::Point{ops[2].v[0], ops[2].v[1]}), (pf::Point{210, 254}));
+        EXPECT_EQ((pf::Point{ops[2].v[0], ops[2].v[1]}), (pf::Point{210 + 2 * line, 254 + 2 * line}));
         EXPECT_TRUE(Ops(*picture, Kind::SetViewportExt).empty());
 
         const long frameAt = RectangleAt(*picture, frame);

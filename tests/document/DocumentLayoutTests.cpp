@@ -163,4 +163,75 @@ TEST(DocumentLayout, CenterOnSheet)
     }
 }
 
+// Fitting a (content-free) sequence of the given size on the A4 sheet: the
+// frame is the sequence plus 100 wide, plus 174 high at 100 %.
+TEST(DocumentLayout, FitScaleIsTheLargestScaleThatKeepsTheFrameOnTheSheet)
+{
+    struct Case {
+        const char* what;
+        Coord width, height, left;
+        bool horz, vert;
+        int percent;
+    };
+    const Case cases[] = {
+        {"small", 900, 300, 300, false, false, 100},
+        {"wide", 3500, 0, 300, false, false, 50},  // 1800 wide from 300 reaches 2100 exactly
+        {"wide, centred", 3500, 0, 300, true, false, 58},
+        {"tall", 900, 5000, 300, false, false, 49},
+        {"tall, centred", 900, 5000, 300, false, true, 57},
+        {"right of the sheet", 900, 300, 2200, false, false, MinFitPercent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestContext t;
+        TDocument doc;
+        doc.Struktogramm->SetCoord(CoordWidth, c.width);
+        doc.Struktogramm->SetCoord(CoordHeight, c.height);
+        doc.DiagramLeft = c.left;
+        doc.CenterHorz = c.horz;
+        doc.CenterVert = c.vert;
+        doc.Scale = 0.8;
+        doc.LayoutPage();
+        const pf::Rect before = doc.FrameOnSheet();
+
+        EXPECT_EQ(doc.FitScalePercent(), c.percent);
+        EXPECT_EQ(doc.Scale, 0.8); // left as it was
+        EXPECT_EQ(doc.FrameOnSheet(), before);
+
+        // At the fitted scale the frame is on the sheet, one percent more is not.
+        const auto overflowsAt = [&](int percent) {
+            doc.Scale = percent / 100.0;
+            doc.DiagramLeft = c.left;
+            doc.LayoutPage();
+            doc.CenterOnSheet();
+            return doc.Overflow().Any();
+        };
+        if (c.percent > MinFitPercent)
+            EXPECT_FALSE(overflowsAt(c.percent));
+        if (c.percent < MaxFitPercent)
+            EXPECT_TRUE(overflowsAt(c.percent + 1));
+    }
+}
+
+TEST(DocumentLayout, OverflowNamesTheEdgesThatCutTheFrame)
+{
+    TestContext t;
+    TDocument doc;
+    doc.LayoutPage();
+    EXPECT_FALSE(doc.Overflow().Any());
+
+    doc.Struktogramm->SetCoord(CoordWidth, 3000);
+    doc.Struktogramm->SetCoord(CoordHeight, 4000);
+    doc.LayoutPage();
+    SheetOverflow o = doc.Overflow();
+    EXPECT_TRUE(o.right && o.bottom);
+    EXPECT_FALSE(o.left || o.top);
+
+    doc.DiagramLeft = -10;
+    doc.DiagramTop = -10;
+    doc.LayoutPage();
+    o = doc.Overflow();
+    EXPECT_TRUE(o.left && o.top);
+}
+
 } // namespace

@@ -5,10 +5,12 @@
 #include "platform/Rounding.h"
 #include "export/Export.h"
 #include "export/SvgXml.h"
+#include "support/PdfRender.h"
 
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
@@ -16,6 +18,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 // Exports measure with the installed fonts, as the program does.
@@ -57,10 +60,26 @@ TEST(ExportFormat, ChosenByExtensionIgnoringCase)
     const std::pair<const char*, std::optional<ExportFormat>> cases[] = {
         {"a.svg", ExportFormat::Svg}, {"B.PNG", ExportFormat::Png}, {"c.Pdf", ExportFormat::Pdf},
         {"d.STR", ExportFormat::Str}, {"e.gif", std::nullopt},      {"svg", std::nullopt},
-        {"f.png/g", std::nullopt},
+        {"f.png/g", std::nullopt},     {"g.TEX", ExportFormat::Tex},   {"h.typ", ExportFormat::Typst},
+        {"i.py", ExportFormat::Python}, {"j.java", ExportFormat::Java}, {"k.c", ExportFormat::C},
+        {"l.pas", ExportFormat::Pascal}, {"m.cpp", std::nullopt},
     };
     for (const auto& [path, format] : cases)
         EXPECT_EQ(ExportFormatOf(path), format) << path;
+}
+
+// The file dialog's filter offers every format by name and extension, and
+// each extension leads back to its format.
+TEST(ExportFormat, FilterOffersEveryFormat)
+{
+    const QStringList filters = ExportFileFilter().split(";;");
+    ASSERT_EQ(filters.size(), static_cast<qsizetype>(ExportFormats().size()));
+    for (std::size_t i = 0; i < ExportFormats().size(); ++i) {
+        const ExportFormatInfo& f = ExportFormats()[i];
+        EXPECT_EQ(filters[static_cast<qsizetype>(i)], QStringLiteral("%1 (*.%2)").arg(f.Name, f.Extension));
+        EXPECT_EQ(ExportFormatOf("x." + f.Extension), f.Format) << f.Extension.toStdString();
+        EXPECT_EQ(&ExportFormatInfoOf(f.Format), &f);
+    }
 }
 
 TEST_F(Export, SvgHasTheFrameAsViewBoxAndItsSizeInMillimetres)
@@ -308,14 +327,45 @@ TEST_F(Export, PngHasThePixelsAndDensityOfItsResolution)
     EXPECT_GT(dark, 0); // frame, text and blocks were drawn
 }
 
-TEST_F(Export, OversizedPngIsRefusedWithAdviceBeforeAllocating)
+TEST(RasterBounds, TheResolutionIsLoweredJustEnoughToFit)
 {
-    doc.Struktogramm->SetCoord(CoordWidth, 30000); // 3 m wide: far beyond 400 megapixels at 2400 dpi
+    struct Case {
+        const char* name;
+        QSizeF sizeMM;
+        int dpi;
+        int fit;
+    };
+    const Case cases[] = {
+        {"small", {200, 100}, 300, 300},
+        {"too many pixels", {300, 300}, 2400, 846}, // 846 dpi: 9,992 pixels a side
+        {"too wide", {3000, 50}, 300, 277},          // 277 dpi: 32,717 pixels wide
+        {"too high", {50, 3000}, 300, 277},
+        {"too large at any resolution", {1e6, 1e6}, 300, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int fit = FittingRasterDpi(c.sizeMM, c.dpi);
+        EXPECT_EQ(fit, c.fit);
+        if (fit > 0 && fit < c.dpi) {
+            // One more dot per inch would break a bound.
+            const auto pixels = [](double mm, int dpi) { return std::llround(mm / 25.4 * dpi); };
+            const long long w = pixels(c.sizeMM.width(), fit + 1);
+            const long long h = pixels(c.sizeMM.height(), fit + 1);
+            EXPECT_TRUE(w > MaxRasterSide || h > MaxRasterSide || w * h > MaxRasterPixels);
+        }
+    }
+}
+
+TEST_F(Export, OversizedPngIsMadeAtALowerResolutionAndSaysSo)
+{
+    doc.Struktogramm->SetCoord(CoordWidth, 30000); // 3 m wide: 35,000 pixels at 300 dpi
     const QString out = Path("riesig.png");
-    const ExportResult r = ExportPage(doc, out, 2400);
-    EXPECT_FALSE(r.Ok);
-    EXPECT_TRUE(r.Message.contains("--dpi")) << r.Message.toStdString();
-    EXPECT_FALSE(QFile::exists(out));
+    const ExportResult r = ExportPage(doc, out, 300);
+    ASSERT_TRUE(r.Ok) << r.Message.toStdString();
+    EXPECT_TRUE(r.Message.contains(QStringLiteral("dpi statt 300 dpi"))) << r.Message.toStdString();
+    const QSize size = QImageReader(out).size();
+    EXPECT_LE(size.width(), MaxRasterSide);
+    EXPECT_GT(size.width(), MaxRasterSide - 200);
 }
 
 TEST_F(Export, UnservableRequestsAreRefused)
@@ -392,3 +442,79 @@ TEST_F(Export, DamagedInputFailsWithTheReadersReason)
 }
 
 } // namespace
+
+// The width of the dark run that starts at the image's left edge in row y.
+int DarkRunFromLeft(const QImage& image, int y)
+{
+    int x = 0;
+    while (x < image.width() && qGray(image.pixel(x, y)) < 128)
+        ++x;
+    return x;
+}
+
+// Every exported picture at one pixel per page unit, as a viewer shows it.
+QImage ExportedAtOnePixelPerUnit(TDocument& doc, const QString& out)
+{
+    constexpr int dpi = 254;
+    const ExportResult r = ExportPage(doc, out, dpi);
+    if (!r.Ok) {
+        ADD_FAILURE() << r.Message.toStdString();
+        return {};
+    }
+    switch (*ExportFormatOf(out)) {
+    case ExportFormat::Png: return QImage(out);
+    case ExportFormat::Pdf: return RenderPdfPage(out, dpi);
+    case ExportFormat::Svg: {
+        QSvgRenderer svg(out);
+        QImage image(svg.viewBox().size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        svg.render(&painter);
+        return image;
+    }
+    case ExportFormat::Str: break;
+    }
+    return {};
+}
+
+// The frame's line lies half outside the frame rectangle; with the frame
+// off, an element's wide outline may reach beyond the rectangle. Either is
+// whole in every picture.
+TEST(ExportedPicture, HoldsTheWholeFrameLineOrTheWholeOutline)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* name;
+        bool frameVisible;
+        Coord frameWidth;
+        Coord borderWidth; // of the one block
+        int darkRun;       // at the left edge, in page units
+    };
+    const Case cases[] = {
+        {"frame", true, 20, 4, 20},
+        {"frame off, wide outline", false, 20, 140, 140},
+    };
+    for (const char* name : {"bild.png", "bild.svg", "bild.pdf"}) {
+        if (QString(name).endsWith(".pdf") && !CanRenderPdf()) {
+            ADD_FAILURE() << "pdftoppm (poppler-utils, scripts/install-deps.sh) is needed to measure the PDF";
+            continue;
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << name << ", " << c.name);
+            TDocument doc;
+            auto e = CreateElement(ElementKind::Block);
+            e->Lines = QStringList(6, QString()); // tall, with nothing drawn inside
+            e->BorderLineWidth = c.borderWidth;
+            doc.Struktogramm->InsertElement(std::move(e), {0, 0}, 1);
+            doc.Struktogramm->SetCoord(CoordWidth, 1000);
+            doc.FrameVisible = c.frameVisible;
+            doc.FrameWidth = c.frameWidth;
+            const QImage image = ExportedAtOnePixelPerUnit(doc, dir.filePath(name));
+            ASSERT_FALSE(image.isNull());
+            const TElement& block = doc.Struktogramm->At(0);
+            const int row = c.frameVisible ? image.height() / 2 : block.Top + block.Height / 2 - doc.PictureBox().top;
+            EXPECT_NEAR(DarkRunFromLeft(image, row), c.darkRun, 2);
+        }
+    }
+}

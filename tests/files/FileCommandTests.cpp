@@ -1,5 +1,7 @@
 #include "FilesSupport.h"
 
+#include "app/ExamplesFolder.h"
+
 #include <QDragEnterEvent>
 #include <QComboBox>
 #include <QDropEvent>
@@ -169,6 +171,29 @@ TEST_F(Files, OpenedDiagramIsLaidOutUnmodifiedAndCaptionedWithItsPath)
     Settle();
     EXPECT_TRUE(form.DiagramWindows().empty());
     EXPECT_TRUE(questions.Asked.empty());
+}
+
+TEST_F(Files, ExamplesCommandShowsTheExamplesFolderAndOpensTheChoice)
+{
+    // From the build folder the program finds the examples in the source tree.
+    const QString folder = ExamplesFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    const QString example = QDir(folder).filePath(QStringLiteral("ggt-euklid.STR"));
+    questions.OpenNames = {{example}};
+
+    form.CommandAction(Command::FileExamples).trigger();
+
+    EXPECT_EQ(questions.OpenFolders, std::vector<QString>{folder});
+    EXPECT_TRUE(questions.Errors.empty());
+    ASSERT_EQ(form.DiagramWindows().size(), 1U);
+    EXPECT_EQ(Caption(*form.DiagramWindows()[0]), example);
+
+    // An installed program looks beside itself first.
+    QTemporaryDir prefix;
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("share/quelbrix/examples")));
+    EXPECT_EQ(ExamplesFolderFor(prefix.filePath(QStringLiteral("bin"))),
+              QDir(prefix.path()).filePath(QStringLiteral("share/quelbrix/examples")));
 }
 
 TEST_F(Files, CloseAsksOnlyAboutEditsSinceTheLastSave)

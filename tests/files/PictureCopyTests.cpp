@@ -1,9 +1,11 @@
 #include "FilesSupport.h"
 
 #include "app/CommandTable.h"
+#include "export/Export.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QLabel>
 #include <QMimeData>
 #include <QXmlStreamReader>
 
@@ -73,6 +75,12 @@ struct PictureCopy : ::testing::Test, FilesScene {
     {
         return QRectF(d.DiagramLeft, d.DiagramTop, d.DiagramWidth, d.DiagramHeight);
     }
+    // The picture box at the current layout: the frame with its whole line.
+    static QRectF Box(const TDocument& d)
+    {
+        const pf::Rect b = d.PictureBox();
+        return QRectF(b.left, b.top, b.right - b.left, b.bottom - b.top);
+    }
 
     void CopyPicture() { form.CommandAction(Command::GraphCopy).trigger(); }
 };
@@ -89,9 +97,9 @@ TEST_F(PictureCopy, HoldsTheFrameAtItsNominalSizeWhateverTheZoomAndScale)
         SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << ", scale " << c.scale);
         TMDIChild& w = Diagram();
         TDocument& doc = w.Document();
-        const QRectF nominal = Frame(doc);
-        doc.Scale = c.scale;
         doc.FrameVisible = c.frameVisible;
+        const QRectF nominal = Box(doc);
+        doc.Scale = c.scale;
         w.SetZoom(c.zoom);
         Repaint(w);
         const QRectF shown = Frame(doc);
@@ -106,9 +114,11 @@ TEST_F(PictureCopy, HoldsTheFrameAtItsNominalSizeWhateverTheZoomAndScale)
         ASSERT_FALSE(p.Image.isNull());
         EXPECT_EQ(p.Image.size(),
                   QSize(PixelsAt300Dpi(nominal.width() / 10.0), PixelsAt300Dpi(nominal.height() / 10.0)));
-        // The frame's top edge: half of its 0,4 mm pen lies inside the picture.
-        const bool edgeDark = qGray(p.Image.pixel(p.Image.width() / 2, 1)) < 128;
-        EXPECT_EQ(edgeDark, c.frameVisible);
+        // The frame's top edge: its whole 0,4 mm pen (4.7 pixels) lies inside the picture.
+        for (const int row : {0, 1, 3}) {
+            const bool edgeDark = qGray(p.Image.pixel(p.Image.width() / 2, row)) < 128;
+            EXPECT_EQ(edgeDark, c.frameVisible) << "row " << row;
+        }
 
         // The window shows the diagram as before.
         EXPECT_EQ(doc.Scale, c.scale);
@@ -153,6 +163,29 @@ TEST_F(PictureCopy, LeavesNoMarksButKeepsTheSelectionForCutAndCopy)
     form.EditPaste();
     QTest::mouseClick(w.viewport(), Qt::LeftButton, Qt::NoModifier, Middle(w, top.At(0)));
     EXPECT_EQ(Texts(top), (QStringList{"a", "b"}));
+}
+
+// A title far too wide for a picture at 300 dpi: the image is made at a
+// lower resolution within the bounds, and the status line says so.
+TEST_F(PictureCopy, HugeTitleGivesAnImageWithinTheBoundsAndSaysSo)
+{
+    TMDIChild& w = Diagram();
+    TDocument& doc = w.Document();
+    doc.Title = QString(255, QLatin1Char('W'));
+    doc.TitleFont.Size = 200;
+    Repaint(w);
+
+    CopyPicture();
+
+    EXPECT_TRUE(questions.Errors.empty());
+    const Picture p = ClipboardPicture();
+    ASSERT_FALSE(p.Image.isNull());
+    EXPECT_LE(p.Image.width(), MaxRasterSide);
+    EXPECT_LE(p.Image.height(), MaxRasterSide);
+    EXPECT_LE(static_cast<long long>(p.Image.width()) * p.Image.height(), MaxRasterPixels);
+    EXPECT_GT(p.Image.width(), MaxRasterSide * 0.95); // no lower than it must be
+    EXPECT_TRUE(form.StatusLine().text().contains(QStringLiteral("statt 300 dpi")))
+        << form.StatusLine().text().toStdString();
 }
 
 } // namespace

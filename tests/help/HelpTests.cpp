@@ -210,6 +210,23 @@ TEST_F(HelpTest, EveryEntryOpensItsPageWithWorkingLinks)
     EXPECT_GT(pages, model->rowCount());
 }
 
+// One click on an entry of the contents shows its page, as in help viewers.
+TEST_F(HelpTest, SingleClickOnContentsOpensThePage)
+{
+    HelpWindow* window = OpenContents();
+    ASSERT_TRUE(ContentsReady(window));
+    QHelpContentWidget* contents = window->Engine()->contentWidget();
+    QHelpContentModel* model = window->Engine()->contentModel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    for (int row : {2, 1}) {
+        const QModelIndex entry = model->index(row, 0);
+        const QRect rect = contents->visualRect(entry);
+        ASSERT_FALSE(rect.isEmpty());
+        QTest::mouseClick(contents->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        EXPECT_EQ(window->Browser()->documentTitle(), model->contentItemAt(entry)->title());
+    }
+}
+
 TEST_F(HelpTest, KeywordIndexFindsTopics)
 {
     const struct

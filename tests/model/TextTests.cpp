@@ -136,6 +136,52 @@ TEST_F(LineFixture, ArrowSequenceBecomesOneSymbolGlyph)
     }
 }
 
+TEST_F(LineFixture, OperatorSymbolsFollowTheSetting)
+{
+    struct Case {
+        QString text;
+        bool symbols;
+        QStringList drawn;
+    };
+    const QString le(QChar(0xA3)), ge(QChar(0xB3)), ne(QChar(0xB9));
+    const Case cases[] = {
+        {"a<=b", false, {"a<=b"}},
+        {"a<=b", true, {"a", le, "b"}},
+        {"a>=b", true, {"a", ge, "b"}},
+        {"a<>b", true, {"a", ne, "b"}},
+        {"a!=b", true, {"a", ne, "b"}},
+        {"x<-y<=z", false, {"x", QString(QChar(0xAC)), "y<=z"}},
+        {"x<-y<=z", true, {"x", QString(QChar(0xAC)), "y", le, "z"}},
+        {"a=<b>", true, {"a=<b>"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + (c.symbols ? " on" : " off"));
+        OperatorSymbols = c.symbols;
+        target.clear();
+        Draw(c.text);
+        QStringList drawn;
+        for (const auto& op : Texts())
+            drawn << op.text;
+        EXPECT_EQ(drawn, c.drawn);
+    }
+    OperatorSymbols = false;
+}
+
+TEST(CalcSize, OperatorSymbolsKeepTheMeasuredWidth)
+{
+    TestContext t;
+    TBlock b;
+    b.Lines = {"i <= n", "a <> b"};
+    b.CalcSize();
+    const Coord plain = b.TextWidth;
+    OperatorSymbols = true;
+    TBlock c;
+    c.Lines = b.Lines;
+    c.CalcSize();
+    OperatorSymbols = false;
+    EXPECT_EQ(c.TextWidth, plain);
+}
+
 TEST_F(LineFixture, PictureTargetMeasuresOnTheWindowCanvas)
 {
     // A picture that cannot measure: its measurer always says 0.

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -269,6 +270,78 @@ TEST_F(FailedSave, DocumentThatCannotBeStoredKeepsTheOldFile)
         doc.Comment.append("x");
     EXPECT_THROW(SaveDocumentFile(path, doc), DocumentError);
     ExpectOldFileIntact();
+}
+
+// Where no temporary file can be made beside the file (a folder the user may
+// not write to; a name too long for the temporary file's), a writable file is
+// overwritten in place.
+struct InPlaceSave : FailedSave {
+    // Gives path's folder back its rights when the test ends.
+    struct FolderRights {
+        QString folder;
+        QFileDevice::Permissions rights;
+        ~FolderRights() { QFile::setPermissions(folder, rights); }
+    };
+
+    void UseLongName()
+    {
+        const QString name = QString(247, QLatin1Char('L')) + QStringLiteral(".STR");
+        QFile::rename(path, dir.filePath(name));
+        path = dir.filePath(name);
+    }
+};
+
+TEST_F(InPlaceSave, WritesTheFileWhereNoTemporaryFileCanBeMade)
+{
+    const bool root = geteuid() == 0; // root may write into any folder
+    for (const bool readOnlyFolder : {false, true}) {
+        SCOPED_TRACE(readOnlyFolder ? "read-only folder" : "long name");
+        if (readOnlyFolder && root)
+            continue;
+        QTemporaryDir here;
+        ASSERT_TRUE(here.isValid());
+        const QString name = readOnlyFolder ? QStringLiteral("ALT.STR") : QString(247, 'L') + QStringLiteral(".STR");
+        const QString target = here.filePath(name);
+        WriteAll(target, old);
+        const FolderRights rights{here.path(), QFile::permissions(here.path())};
+        if (readOnlyFolder) {
+            ASSERT_TRUE(QFile::setPermissions(here.path(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+
+        SaveDocumentFile(target, doc);
+
+        TDocument saved;
+        LoadDocumentFile(target, saved);
+        EXPECT_EQ(ReadAll(target), WriteDocument(saved));
+        EXPECT_EQ(saved.Title, doc.Title);
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(doc.FileName, name);
+        EXPECT_EQ(QDir(here.path()).entryList(QDir::Files), QStringList{name}) << "no other file made";
+    }
+}
+
+TEST_F(InPlaceSave, FailingPartWayPutsTheOldBytesBack)
+{
+    UseLongName();
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 1000;
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString message;
+    try {
+        SaveDocumentFile(path, doc);
+    } catch (const DocumentError& e) {
+        message = e.Message();
+    }
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_TRUE(message.endsWith(QString::fromUtf8("Kapazität des Datenträgers erschöpft"))) << message.toStdString();
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(doc.HasFileName);
 }
 
 } // namespace

@@ -94,6 +94,8 @@ TEST(FontTest, SymbolArrowIsMeasuredAndDrawnAsOneGlyph)
     const QString arrow(QChar(0x2190));
 
     EXPECT_EQ(ToDisplayText(symbol, code), arrow);
+    // The comparison operators of the symbol set.
+    EXPECT_EQ(ToDisplayText(symbol, QStringLiteral(u"\u00A3\u00B3\u00B9")), QStringLiteral(u"\u2264\u2265\u2260"));
     EXPECT_EQ(ToDisplayText(Font(Liberation, -35), code), code);
     EXPECT_EQ(QFontInfo(ToQFont(symbol)).family(), Liberation);
     EXPECT_TRUE(QFontMetricsF(ToQFont(symbol)).inFontUcs4(0x2190));

@@ -506,4 +506,34 @@ TEST_F(Gone, TextToolInAnotherWindowWhileTheDialogIsOpen)
     EXPECT_EQ(b->Lines, QStringList{QStringLiteral("B")});
 }
 
+// The dialog first appears beside the frame window where the screen leaves
+// room, so that it covers nothing of the diagram; else near the frame's right edge.
+TEST(BlockTextDialogPlace, BesideTheFrameWhereThereIsRoom)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize dialog(400, 300);
+    struct Case {
+        const char* name;
+        QRect frame;
+        QPoint place;
+    };
+    const Case cases[] = {
+        {"room on the right", QRect(0, 0, 1200, 800), QPoint(1208, 120)},
+        {"room on the left only", QRect(700, 100, 1220, 800), QPoint(292, 220)},
+        {"no room: near the right edge inside", QRect(0, 0, 1920, 1080), QPoint(1496, 120)},
+        {"kept on the screen", QRect(0, 900, 1000, 180), QPoint(1008, 780)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FirstDialogPlace(c.frame, dialog, screen), c.place) << c.name;
+}
+
+TEST_F(TextMode, DialogFirstOpensBesideASmallFrameWindow)
+{
+    const QRect available = form.screen()->availableGeometry();
+    form.setGeometry(available.left(), available.top() + 40, available.width() / 3, available.height() / 2);
+    TMDIChild& w = NewWindow();
+    OpenText(w, AddBlock(w, QStringLiteral("a")));
+    EXPECT_GT(Dlg().frameGeometry().left(), form.frameGeometry().right());
+}
+
 } // namespace

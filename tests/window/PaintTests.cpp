@@ -123,4 +123,47 @@ TEST_F(Painting, SharpAtDevicePixelRatioTwo)
     EXPECT_GT(oddEdges, 100);
 }
 
+// The dark pixels met from (x, y) stepping by (dx, dy): first the white
+// inside, then the line.
+int LineWidthFrom(const QImage& image, int x, int y, int dx, int dy)
+{
+    while (image.valid(x, y) && qGray(image.pixel(x, y)) >= 128) {
+        x += dx;
+        y += dy;
+    }
+    int width = 0;
+    while (image.valid(x, y) && qGray(image.pixel(x, y)) < 128) {
+        ++width;
+        x += dx;
+        y += dy;
+    }
+    return width;
+}
+
+// On the screen a pen covers a whole number of device pixels, the same on
+// every edge of an outline, at least one.
+TEST_F(Painting, EveryEdgeOfAnOutlineIsEquallyWideAtEveryZoomAndRatio)
+{
+    TDocument& doc = w->Document();
+    doc.DiagramLeft = 0;
+    doc.DiagramTop = 0;
+    TElement& block = AddBlock(QString());
+    block.Lines = QStringList(3, QString()); // tall, with nothing drawn inside
+    Top().Layout();
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        for (const double zoom : {0.25, 0.5, 1.0, 1.5, 2.0, 3.0}) {
+            SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", ratio " << ratio);
+            w->SetZoom(zoom);
+            const QImage image = Paint(*w, ratio);
+            const QPoint m = Middle(block) * ratio;
+            const double devicePixels = block.BorderLineWidth * zoom / w->UnitsPerPixelX() * ratio;
+            const int expected = std::max(1, static_cast<int>(std::lround(devicePixels)));
+            EXPECT_EQ(LineWidthFrom(image, m.x(), m.y(), -1, 0), expected) << "left";
+            EXPECT_EQ(LineWidthFrom(image, m.x(), m.y(), 1, 0), expected) << "right";
+            EXPECT_EQ(LineWidthFrom(image, m.x(), m.y(), 0, -1), expected) << "top";
+            EXPECT_EQ(LineWidthFrom(image, m.x(), m.y(), 0, 1), expected) << "bottom";
+        }
+    }
+}
+
 } // namespace

@@ -1,0 +1,7 @@
+#include "Settings.h"
+
+std::unique_ptr<QSettings> ProgramSettings()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quelbrix"),
+                                       QStringLiteral("Quelbrix"));
+}

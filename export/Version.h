@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The program's version, as "--version", the about box and the window's
+// icon text show it.
+inline QString ProgramVersion() { return QStringLiteral(QB_VERSION); }
