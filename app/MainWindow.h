@@ -8,11 +8,14 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QMainWindow>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 class QAction;
+struct ExportResult;
+struct PageImages;
 class RecoveryStore;
 struct RecoveredCopy;
 class QActionGroup;
@@ -43,6 +46,9 @@ struct TForms {
     TFormatStrukDlg* FormatStrukDlg = nullptr;
     TPrintCancelDlg* PrintCancelDlg = nullptr;
 };
+
+// The export dialog's formats: every format of the export but the document file.
+QString MenuExportFilter();
 
 // How often recovery copies are written: QUELBRIX_AUTOSAVE_SECONDS, or a minute.
 int AutosaveIntervalSeconds();
@@ -159,6 +165,7 @@ public:
     void FileCloseItemClick();
     void FilePrint();
     void FilePrintSetup();
+    void FileExport();
     void FilePreview();
     void FileExit();
     void EditUndo();
@@ -169,6 +176,7 @@ public:
     void EditDelete();
     void EditSelectAll();
     void GraphCopyItemClick();
+    void EditCopySelectionPicture();
     void FormatStruktItemClick();
     void FormatBlockItemClick();
     void FormatFitPage();
@@ -195,6 +203,9 @@ private:
     void DropAllRecoveryCopies();
     void RestoreCopy(const RecoveredCopy& copy);
     bool MayOverwriteRestoredFile(TMDIChild& window, const QString& path);
+
+    // Puts the SVG and PNG render makes of the active window on the clipboard.
+    void CopyPicture(const std::function<ExportResult(TMDIChild&, PageImages&)>& render);
 
     QString RestingStatus() const;
     // Sets the window's diagram to the largest scale that fits its sheet, as one undo step.

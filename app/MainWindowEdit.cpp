@@ -114,16 +114,33 @@ void TMainForm::EditDelete()
 
 void TMainForm::GraphCopyItemClick()
 {
+    // The page at its nominal size, without selection marks.
+    CopyPicture([](TMDIChild& w, PageImages& images) {
+        return RenderPage(w.Document(), ClipboardPictureDpi, images);
+    });
+}
+
+void TMainForm::EditCopySelectionPicture()
+{
+    // Only the selected elements, at their nominal size; they stay selected
+    // for cut and copy.
+    CopyPicture([](TMDIChild& w, PageImages& images) {
+        if (!w.SelectionSequence)
+            return ExportResult::Failure(QStringLiteral("Es ist nichts markiert."));
+        return RenderSelection(w.Document(), *w.SelectionSequence, ClipboardPictureDpi, images);
+    });
+}
+
+void TMainForm::CopyPicture(const std::function<ExportResult(TMDIChild&, PageImages&)>& render)
+{
     TMDIChild* w = ActiveDiagramWindow();
     if (!w)
         return;
-    // The page at its nominal size, without selection marks; the window keeps
-    // its selection for cut and copy.
     PageImages images;
     ExportResult made;
     {
         const pf::BusyCursor busy;
-        made = RenderPage(w->Document(), ClipboardPictureDpi, images);
+        made = render(*w, images);
         w->viewport()->repaint();
         if (made.Ok)
             pf::PutPicture(images.Svg, images.Image);

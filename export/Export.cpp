@@ -481,22 +481,40 @@ ExportResult ExportPage(TDocument& doc, const QString& out, int dpi)
     });
 }
 
+namespace {
+
+ExportResult RenderImages(const TDocument& doc, const PagePicture& page, int dpi, PageImages& images)
+{
+    images.SizeMM = QSizeF(page.WidthMM(), page.HeightMM());
+    if (const std::optional<QString> error = MakeSvg(doc, page, images.Svg))
+        return ExportResult::Failure(
+            QStringLiteral("Die SVG-Grafik kann nicht erzeugt werden (%1).").arg(*error));
+    // Fewer dots for a page too large for the resolution asked for.
+    const int fit = FittingDpi(page, dpi);
+    if (fit == 0)
+        return ExportResult::Failure(TooLargeMessage());
+    images.Image = MakeImage(page, fit);
+    if (images.Image.isNull())
+        return OutOfMemory();
+    return fit == dpi ? ExportResult::Success() : ExportResult::Noting(LoweredResolutionNote(dpi, fit));
+}
+
+} // namespace
+
 ExportResult RenderPage(TDocument& doc, int dpi, PageImages& images)
 {
+    return Guarded([&]() { return RenderImages(doc, RecordPage(doc), dpi, images); });
+}
+
+ExportResult RenderSelection(TDocument& doc, const TStruktogramm& sequence, int dpi, PageImages& images)
+{
     return Guarded([&]() {
-        const PagePicture page = RecordPage(doc);
-        images.SizeMM = QSizeF(page.WidthMM(), page.HeightMM());
-        if (const std::optional<QString> error = MakeSvg(doc, page, images.Svg))
-            return ExportResult::Failure(
-                QStringLiteral("Die SVG-Grafik kann nicht erzeugt werden (%1).").arg(*error));
-        // Fewer dots for a page too large for the resolution asked for.
-        const int fit = FittingDpi(page, dpi);
-        if (fit == 0)
-            return ExportResult::Failure(TooLargeMessage());
-        images.Image = MakeImage(page, fit);
-        if (images.Image.isNull())
-            return OutOfMemory();
-        return fit == dpi ? ExportResult::Success() : ExportResult::Noting(LoweredResolutionNote(dpi, fit));
+        LayOutAsPainted(doc);
+        PagePicture picture;
+        picture.Recording = doc.RecordSelectionPicture(sequence, &picture.Box);
+        if (!picture.Recording)
+            return ExportResult::Failure(QStringLiteral("Es ist nichts markiert."));
+        return RenderImages(doc, picture, dpi, images);
     });
 }
 

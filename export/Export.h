@@ -8,6 +8,7 @@
 #include <vector>
 
 class TDocument;
+class TStruktogramm;
 
 // Writing a diagram's page into a file of another format, without a window:
 // the page content (frame, title, comment and diagram) at its nominal size,
@@ -87,3 +88,7 @@ struct PageImages {
 // per inch, fewer where that would make it larger than MaxRasterPixels or a
 // side longer than MaxRasterSide; the result's message then says so.
 ExportResult RenderPage(TDocument& doc, int dpi, PageImages& images);
+// The same for the selected elements of one of the document's sequences
+// alone: at nominal size, the box of their whole outlines without margin, no
+// title, comment or frame. The elements stay selected.
+ExportResult RenderSelection(TDocument& doc, const TStruktogramm& sequence, int dpi, PageImages& images);

@@ -4,4 +4,4 @@
 
 // The program's version, as "--version", the about box and the window's
 // icon text show it.
-inline QString ProgramVersion() { return QStringLiteral(QB_VERSION); }
+QString ProgramVersion();

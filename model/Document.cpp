@@ -212,6 +212,12 @@ void TDocument::DrawContent(pf::Surface& surface, Coord framePenWidth, double sc
     surface.setBackgroundTransparent(true);
     DrawFrame(surface, framePenWidth);
 
+    StartElementDrawing(surface);
+    DrawDiagram(surface, scale);
+}
+
+void TDocument::StartElementDrawing(pf::Surface& surface)
+{
     // The elements set their own pens, brushes and fonts; they start from a
     // known state.
     surface.setPen(pf::Pen{pf::PenStyle::Solid, 4, pf::Black});
@@ -221,8 +227,6 @@ void TDocument::DrawContent(pf::Surface& surface, Coord framePenWidth, double sc
     start.weight = pf::FwNormal;
     start.faceName = QStringLiteral("Arial");
     surface.setFont(start);
-
-    DrawDiagram(surface, scale);
 }
 
 void TDocument::DrawPageContent(pf::Surface& surface)
@@ -270,6 +274,45 @@ std::unique_ptr<pf::RecordingSurface> TDocument::RecordPicture(pf::Rect* box)
     picture->setBackgroundTransparent(true);
     DrawContent(*picture, FrameWidth, 1.0); // Scale is 1.0 here
     picture->setPen(pf::Pen{}); // the stock black pen
+
+    Scale = savedScale;
+    LayoutPage();
+    return picture;
+}
+
+std::unique_ptr<pf::RecordingSurface> TDocument::RecordSelectionPicture(const TStruktogramm& sequence, pf::Rect* box)
+{
+    std::vector<TElement*> selected;
+    for (int i = 0; i < sequence.Count(); ++i) {
+        TElement& e = const_cast<TStruktogramm&>(sequence).At(i);
+        if (e.Selected)
+            selected.push_back(&e);
+    }
+    if (selected.empty())
+        return nullptr;
+
+    const double savedScale = Scale;
+    Scale = 1.0;
+    LayoutPage();
+    const DrawTransformScope transform(1.0, Struktogramm->Left, Struktogramm->Top);
+    const std::vector<const TElement*> outlines(selected.begin(), selected.end());
+    const pf::Rect pictureBox = *OutlineBoxOf(outlines);
+    if (box)
+        *box = pictureBox;
+
+    auto picture = std::make_unique<pf::RecordingSurface>();
+    picture->setMapMode(pf::MapMode::Anisotropic);
+    picture->setWindowOrg(pictureBox.left, pictureBox.top);
+    picture->setWindowExt(pictureBox.right - pictureBox.left, pictureBox.bottom - pictureBox.top);
+    picture->setBackgroundTransparent(true);
+    StartElementDrawing(*picture);
+    for (TElement* e : selected) {
+        // Drawn as printed, without the selection's marks.
+        e->SetSelected(false);
+        e->Draw(*picture);
+        e->SetSelected(true);
+    }
+    picture->setPen(pf::Pen{});
 
     Scale = savedScale;
     LayoutPage();

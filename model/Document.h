@@ -102,6 +102,11 @@ public:
     // box, if given, receives that box (at scale 1.0; afterwards the layout
     // is back at the document's scale).
     std::unique_ptr<pf::RecordingSurface> RecordPicture(pf::Rect* box = nullptr);
+    // The selected elements of one of the diagram's sequences at nominal
+    // size, without selection marks and without title, comment or frame, as
+    // a picture whose window is the box of their whole outlines (no margin).
+    // Nothing when none is selected. The elements stay selected.
+    std::unique_ptr<pf::RecordingSurface> RecordSelectionPicture(const TStruktogramm& sequence, pf::Rect* box);
 
 private:
     // The page content in its one order: title and comment (in the surface's
@@ -111,6 +116,8 @@ private:
     void DrawContent(pf::Surface& surface, Coord framePenWidth, double scale);
     // The outer frame, if visible, with a pen of the given width.
     void DrawFrame(pf::Surface& surface, Coord penWidth) const;
+    // The pen, brush and font the elements start drawing from.
+    static void StartElementDrawing(pf::Surface& surface);
     // The diagram with the drawing transform at the scale about the sequence's corner.
     void DrawDiagram(pf::Surface& surface, double scale);
 };

@@ -3,6 +3,9 @@
 #include <QDialog>
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -62,6 +65,27 @@ public:
         return QFileDialog::getOpenFileNames(parent, QStringLiteral("Importieren"), QString(), ImportFileFilter());
     }
 
+    QString AskExportFileName(QWidget* parent, const QString& suggested, const QString& filter) override
+    {
+        QString chosenFilter = filter.section(QStringLiteral(";;"), 0, 0);
+        QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Exportieren"), suggested, filter,
+                                                    &chosenFilter);
+        if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+            return path;
+        static const QRegularExpression extension(QStringLiteral(R"(\(\*\.([^ )]+))"));
+        const QRegularExpressionMatch m = extension.match(chosenFilter);
+        return m.hasMatch() ? path + QLatin1Char('.') + m.captured(1) : path;
+    }
+
+    std::optional<int> AskResolution(QWidget* parent, int suggested, int minimum, int maximum) override
+    {
+        bool ok = false;
+        const int dpi = QInputDialog::getInt(parent, QStringLiteral("Auflösung"),
+                                             QStringLiteral("Auflösung des Bildes in Punkten pro Zoll (dpi):"),
+                                             suggested, minimum, maximum, 50, &ok);
+        return ok ? std::optional<int>(dpi) : std::nullopt;
+    }
+
     void ShowNote(QWidget* parent, const QString& text) override
     {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Hinweis"), text, QMessageBox::NoButton, parent);
@@ -85,6 +109,10 @@ int Questions::RunDialog(QDialog& dialog) { return dialog.exec(); }
 QStringList Questions::AskImportFileNames(QWidget*) { return {}; }
 
 void Questions::ShowNote(QWidget*, const QString&) {}
+
+QString Questions::AskExportFileName(QWidget*, const QString&, const QString&) { return QString(); }
+
+std::optional<int> Questions::AskResolution(QWidget*, int suggested, int, int) { return suggested; }
 
 QString DiagramFileFilter() { return QStringLiteral("Struktogramme (*.STR *.str);;Alle Dateien (*)"); }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QDialog;
 class QPrinter;
@@ -48,6 +49,16 @@ public:
     // real one in its own event loop (exec); a fake fills it in and presses
     // its buttons itself, without a modal loop.
     virtual int RunDialog(QDialog& dialog);
+    // The export dialog "Exportieren" offering the formats of filter
+    // ("Name (*.ext);;…"), proposing suggested and asking before overwriting;
+    // a name without an extension gets the chosen format's. The chosen path,
+    // or an empty text when the user cancelled (also in a fake that does not
+    // answer it).
+    virtual QString AskExportFileName(QWidget* parent, const QString& suggested, const QString& filter);
+    // The resolution of a raster picture in dots per inch, from minimum to
+    // maximum, proposing suggested; nothing when the user cancelled. A fake
+    // that does not answer it takes the proposal.
+    virtual std::optional<int> AskResolution(QWidget* parent, int suggested, int minimum, int maximum);
 };
 
 // The file dialogs' filter: diagrams first, then every file.

@@ -71,8 +71,31 @@ public:
         return names;
     }
     void ShowNote(QWidget*, const QString& text) override { Notes.push_back(text); }
+    QString AskExportFileName(QWidget*, const QString& suggested, const QString& filter) override
+    {
+        Suggested.push_back(suggested);
+        ExportFilter = filter;
+        if (ExportNames.empty())
+            return QString();
+        const QString name = ExportNames.front();
+        ExportNames.pop_front();
+        return name;
+    }
+    std::optional<int> AskResolution(QWidget*, int suggested, int, int) override
+    {
+        ResolutionSuggested.push_back(suggested);
+        if (Resolutions.empty())
+            return suggested;
+        const std::optional<int> dpi = Resolutions.front();
+        Resolutions.pop_front();
+        return dpi;
+    }
 
     std::deque<pf::Answer> Answers;
+    std::deque<QString> ExportNames;             // one path for each export dialog
+    std::deque<std::optional<int>> Resolutions;  // one answer for each resolution question
+    QString ExportFilter;
+    std::vector<int> ResolutionSuggested;
     std::deque<QStringList> ImportNames; // one list of chosen files for each import dialog
     std::vector<QString> Notes;
     std::deque<QString> SaveNames;

@@ -12,6 +12,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
 
 namespace {
 
@@ -159,6 +163,92 @@ TEST_F(Sheet, OperatorSymbolsAreASettingKeptAcrossStarts)
     item.trigger();
     EXPECT_FALSE(OperatorSymbols);
     EXPECT_FALSE(ProgramSettings()->value(QLatin1String(SettingOperatorSymbols)).toBool());
+}
+
+} // namespace
+
+namespace {
+
+struct Output : ::testing::Test, AppScene {
+    QAction& Item(const char* name) { return *form.findChild<QAction*>(QLatin1String(name)); }
+};
+
+TEST_F(Output, TheSelectionPictureHoldsOnlyTheSelectedElementsWithTheirWholeOutlines)
+{
+    TMDIChild& w = NewWindow();
+    AddBlock(w, QStringLiteral("erster"));
+    TElement& second = AddBlock(w, QStringLiteral("zweiter"));
+    SelectByClick(w, second);
+    ASSERT_TRUE(Item("EditCopySelectionPictureItem").isEnabled());
+    QApplication::clipboard()->clear();
+
+    Item("EditCopySelectionPictureItem").trigger();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasFormat(QStringLiteral("image/svg+xml")));
+    EXPECT_TRUE(data->hasImage());
+    EXPECT_TRUE(second.Selected); // still there for cut and copy
+
+    // The view box is the element's rectangle with half its 4-unit pen on every side.
+    const QString svg = QString::fromUtf8(data->data(QStringLiteral("image/svg+xml")));
+    const QString box = QStringLiteral("viewBox=\"%1 %2 %3 %4\"")
+                            .arg(second.Left - 2)
+                            .arg(second.Top - 2)
+                            .arg(second.Width + 4)
+                            .arg(second.Height + 4);
+    EXPECT_TRUE(svg.contains(box)) << svg.left(600).toStdString();
+    EXPECT_TRUE(svg.contains(QStringLiteral("zweiter")));
+    EXPECT_FALSE(svg.contains(QStringLiteral("erster")));
+    EXPECT_FALSE(svg.contains(w.Document().Title));
+}
+
+TEST_F(Output, ExportFromTheMenuWritesEveryFormat)
+{
+    QTemporaryDir dir;
+    TMDIChild& w = NewWindow();
+    AddBlock(w, QStringLiteral("i <- 1"));
+    struct Case {
+        const char* file;
+        QByteArray holds;
+    };
+    const Case cases[] = {
+        {"a.pdf", "%PDF-"},
+        {"a.svg", "<svg"},
+        {"a.png", "PNG"},
+        {"a.tex", "\\begin{struktogramm}"},
+        {"a.typ", "#import"},
+        {"a.py", "i = 1"},
+        {"a.c", "i = 1;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = dir.filePath(QLatin1String(c.file));
+        questions.ExportNames = {path};
+        Item("FileExportItem").trigger();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains(c.holds));
+    }
+    EXPECT_TRUE(questions.Errors.empty());
+    EXPECT_EQ(questions.ResolutionSuggested, std::vector<int>{300}); // asked for the PNG only
+    EXPECT_FALSE(questions.ExportFilter.contains(QStringLiteral("*.STR")));
+    EXPECT_TRUE(questions.ExportFilter.contains(QStringLiteral("(*.tex)")));
+
+    // The resolution chosen is the picture's; cancelling it writes nothing.
+    questions.ExportNames = {dir.filePath(QStringLiteral("b.png"))};
+    questions.Resolutions = {150};
+    Item("FileExportItem").trigger();
+    EXPECT_NEAR(QImage(dir.filePath(QStringLiteral("b.png"))).dotsPerMeterX(), 150 / 0.0254, 1);
+    questions.ExportNames = {dir.filePath(QStringLiteral("c.png"))};
+    questions.Resolutions = {std::nullopt};
+    Item("FileExportItem").trigger();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("c.png"))));
+
+    // A name without a format is refused with a message, an unwritable place too.
+    questions.ExportNames = {dir.filePath(QStringLiteral("d.xyz")), QStringLiteral("/nicht/da/e.pdf")};
+    Item("FileExportItem").trigger();
+    Item("FileExportItem").trigger();
+    EXPECT_EQ(questions.Errors.size(), 2u);
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+#include "Version.h"
+
+QString ProgramVersion() { return QStringLiteral(QB_VERSION); }
