@@ -1,8 +1,8 @@
 #include "CaseEditDialog.h"
+#include "platform/Questions.h"
 
 #include "DialogButtons.h"
 
-#include "platform/Questions.h"
 
 #include "model/Case.h"
 #include "model/ChildSequences.h"
@@ -137,7 +137,7 @@ bool TCaseEditDlg::Edit(TCase& c, const std::function<void()>& beforeChange)
 {
     Fill(c);
     OKBtn->setFocus();
-    const bool ok = exec() == QDialog::Accepted;
+    const bool ok = pf::UserQuestions().RunDialog(*this) == QDialog::Accepted;
     if (ok)
         Apply(c, beforeChange);
     source_ = nullptr;

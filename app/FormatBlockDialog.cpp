@@ -1,4 +1,5 @@
 #include "FormatBlockDialog.h"
+#include "platform/Questions.h"
 
 #include "DialogButtons.h"
 
@@ -249,7 +250,7 @@ bool TFormatBlockDlg::Edit(TDocument& doc)
 {
     if (!Fill(doc))
         return false;
-    if (exec() != QDialog::Accepted)
+    if (pf::UserQuestions().RunDialog(*this) != QDialog::Accepted)
         return false;
     Apply(doc);
     return true;

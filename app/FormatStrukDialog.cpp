@@ -1,4 +1,5 @@
 #include "FormatStrukDialog.h"
+#include "platform/Questions.h"
 
 #include "DialogButtons.h"
 
@@ -209,7 +210,7 @@ QWidget* TFormatStrukDlg::MakeOtherPage()
 bool TFormatStrukDlg::Edit(TDocument& doc)
 {
     Fill(doc);
-    if (exec() != QDialog::Accepted)
+    if (pf::UserQuestions().RunDialog(*this) != QDialog::Accepted)
         return false;
     Apply(doc);
     return true;

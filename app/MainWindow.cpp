@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "platform/Questions.h"
 
 #include "CaseDialog.h"
 #include "Clock.h"
@@ -349,7 +350,7 @@ void TMainForm::TimerSignal() { UpdateClock(); }
 
 std::optional<CaseShape> TMainForm::AskCaseShape()
 {
-    if (!forms_.CaseDlg || forms_.CaseDlg->exec() != QDialog::Accepted)
+    if (!forms_.CaseDlg || pf::UserQuestions().RunDialog(*forms_.CaseDlg) != QDialog::Accepted)
         return std::nullopt;
     const CaseShape shape = forms_.CaseDlg->Shape();
     if (shape.CaseCount < 2)

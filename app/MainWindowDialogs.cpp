@@ -92,7 +92,7 @@ void TMainForm::HelpHowToUse() { ShowHelpOnHelp(this); }
 void TMainForm::HelpAboutItemClick()
 {
     if (forms_.AboutBox)
-        forms_.AboutBox->exec();
+        pf::UserQuestions().RunDialog(*forms_.AboutBox);
 }
 
 void TMainForm::FormatStruktItemClick()
@@ -182,7 +182,7 @@ void TMainForm::FilePrint()
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    if (dialog.exec() != QDialog::Accepted)
+    if (pf::UserQuestions().RunDialog(dialog) != QDialog::Accepted)
         return;
     // Paper and orientation chosen in the dialog make the sheets before the
     // page is laid out for printing.
@@ -199,7 +199,7 @@ void TMainForm::FilePrintSetup()
 {
     QPageSetupDialog dialog(&pf::PrinterObject(), this);
     dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
-    dialog.exec();
+    pf::UserQuestions().RunDialog(dialog);
     // Whatever the answer: every sheet follows the printer's page.
     for (TMDIChild* w : DiagramWindows())
         w->UpdatePageSize();

@@ -88,7 +88,7 @@ TMDIChild& TMainForm::NewDiagramWindow(const QString& caption)
     window->setFocus();
     // After the activation, which brings the caption up to date from the
     // document's name; the caller fills that in next.
-    window->setWindowTitle(caption);
+    window->SetCaption(caption);
     UpdateCommandStates();
     return *window;
 }
@@ -252,7 +252,7 @@ void TMainForm::SaveDocumentAs(TMDIChild& window)
     SaveDocumentTo(window, path);
     if (window.Document().IsModified())
         return;
-    window.setWindowTitle(window.Document().FileDir + window.Document().FileName);
+    window.SetCaption(window.Document().FileDir + window.Document().FileName);
     if (holder)
         holder->LoseFile();
 }
@@ -270,6 +270,7 @@ void TMainForm::SaveDocumentTo(TMDIChild& window, const QString& path)
     restoredStamps_.erase(&window);
     DropRecoveryCopy(window);
     NoteRecentFile(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    window.ShowModifiedMark();
 }
 
 void TMainForm::FileCloseItemClick()

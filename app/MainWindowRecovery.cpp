@@ -85,7 +85,7 @@ void TMainForm::WriteRecoveryCopies()
         if (bytes.isEmpty() || (last != lastCopies_.end() && last->second == bytes))
             continue; // nothing new since the last copy
         RecoveryInfo info;
-        info.Caption = w->windowTitle();
+        info.Caption = w->Caption();
         if (doc.HasFileName) {
             info.OriginalPath = doc.FileDir + doc.FileName;
             const QFileInfo original(info.OriginalPath);
@@ -185,7 +185,7 @@ void TMainForm::RestoreCopy(const RecoveredCopy& copy)
     window.Struktogramm().DeselectAll();
     window.Struktogramm().Modified = true;
     window.FormActivate();
-    window.setWindowTitle(caption);
+    window.SetCaption(caption);
     window.viewport()->update();
 }
 

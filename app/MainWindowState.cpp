@@ -62,6 +62,8 @@ void TMainForm::UpdateCommandStates()
     const std::vector<TMDIChild*> windows = DiagramWindows();
     TMDIChild* w = ActiveDiagramWindow();
     const bool hasWindows = !windows.empty();
+    for (TMDIChild* window : windows)
+        window->ShowModifiedMark();
     const bool canUndo = w && (w->CanUndo() || TextModeMemo());
     const bool canRedo = w && (w->CanRedo() || TextModeMemo());
     bool canCutCopy = false;

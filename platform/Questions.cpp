@@ -1,5 +1,7 @@
 #include "Questions.h"
 
+#include <QDialog>
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -101,6 +103,8 @@ QString Questions::AskSaveFileName(QWidget*, const QString&) { return QString();
 QStringList Questions::AskOpenFileNames(QWidget*, const QString&) { return {}; }
 
 void Questions::ShowPrintPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) {}
+
+int Questions::RunDialog(QDialog& dialog) { return dialog.exec(); }
 
 QStringList Questions::AskImportFileNames(QWidget*) { return {}; }
 

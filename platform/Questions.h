@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -44,6 +45,10 @@ public:
     // user should know but need not decide; a fake that does not show it
     // lets it pass.
     virtual void ShowNote(QWidget* parent, const QString& text);
+    // Runs a dialog of the program to its end and returns its result: the
+    // real one in its own event loop (exec); a fake fills it in and presses
+    // its buttons itself, without a modal loop.
+    virtual int RunDialog(QDialog& dialog);
     // The export dialog "Exportieren" offering the formats of filter
     // ("Name (*.ext);;…"), proposing suggested and asking before overwriting;
     // a name without an extension gets the chosen format's. The chosen path,

@@ -33,7 +33,8 @@ TMDIChild::TMDIChild(DiagramHost& host, QWidget* parent)
     , doc_(std::make_unique<TDocument>())
     , canvas_(std::make_unique<pf::QtSurface>())
 {
-    setWindowTitle(QStringLiteral("Untergeordnetes MDI")); // replaced by the caption
+    caption_ = QStringLiteral("Untergeordnetes MDI"); // replaced by the caption
+    setWindowTitle(caption_);
     setFocusPolicy(Qt::StrongFocus);
     // The paint fills what it repaints with white itself.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -242,7 +243,18 @@ void TMDIChild::UpdateCaption()
     QString current = QDir::currentPath();
     if (!current.endsWith(QLatin1Char('/')))
         current += QLatin1Char('/');
-    setWindowTitle(doc_->FileDir == current ? doc_->FileName : doc_->FileDir + doc_->FileName);
+    SetCaption(doc_->FileDir == current ? doc_->FileName : doc_->FileDir + doc_->FileName);
+}
+
+void TMDIChild::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    ShowModifiedMark();
+}
+
+void TMDIChild::ShowModifiedMark()
+{
+    setWindowTitle(doc_->IsModified() ? caption_ + QStringLiteral(" *") : caption_);
 }
 
 void TMDIChild::LoseFile()

@@ -106,6 +106,11 @@ public:
     // Another window wrote its diagram into this document's file: the
     // document no longer has a file of its own and counts as modified.
     void LoseFile();
+    // The caption, followed by " *" while the document has unsaved changes.
+    void SetCaption(const QString& caption);
+    const QString& Caption() const { return caption_; }
+    // Brings the " *" up to date with the document's Modified.
+    void ShowModifiedMark();
 
     // Selection by press and release point (unscaled page units).
     void SelectByMouse(pf::Point p1, pf::Point p2);
@@ -254,6 +259,7 @@ private:
     double unitsPerPixelY_ = 254.0 / 96.0;
     Coord blockLineHeight_ = 0;
     bool pasteMode_ = false;
+    QString caption_; // without the mark of unsaved changes
     unsigned long long textModeRecord_ = 0; // the history's record count when text mode began
     // After a zoom by the wheel, the keys or a fit: the page point (page
     // units) held at a place of the client area (as fractions of its width

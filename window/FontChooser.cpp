@@ -1,5 +1,7 @@
 #include "FontChooser.h"
 
+#include "platform/Questions.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -136,7 +138,7 @@ void FontChooserDialog::ShowSample()
 std::optional<FontRec> ChooseFontWithDialog(const FontRec& initial, int largestSize, QWidget* parent)
 {
     FontChooserDialog dialog(initial, largestSize, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (pf::UserQuestions().RunDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.Chosen();
 }

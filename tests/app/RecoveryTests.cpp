@@ -157,7 +157,7 @@ TEST_F(Recovery, SavingOverAFileChangedSinceTheCopyAsksFirst)
     form.OfferRecovery();
     TMDIChild* w = form.ActiveDiagramWindow();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("b.STR"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("b.STR *")) << "restored unsaved";
 
     form.FileSave();
     ASSERT_EQ(questions.Asked.size(), 2u);

@@ -96,6 +96,31 @@ TEST_F(Files, SavingANewDiagramAsksForANameAndWritesItAsTyped)
     }
 }
 
+// The caption says whether there are unsaved changes: a change, its undo and
+// redo mark it, saving clears the mark, the name itself stays as it was.
+TEST_F(Files, CaptionEndsInAStarWhileModified)
+{
+    TMDIChild& w = NewWindow();
+    const QString name = Caption(w);
+    EXPECT_FALSE(name.endsWith(QLatin1Char('*')));
+    AddBlock(w, QStringLiteral("A"));
+    EXPECT_EQ(Caption(w), name + QStringLiteral(" *"));
+
+    questions.SaveNames = {Path(QStringLiteral("Stern.STR"))};
+    form.FileSave();
+    const QString saved = Caption(w);
+    EXPECT_TRUE(SamePath(saved, Path(QStringLiteral("Stern.STR")))) << saved.toStdString();
+
+    form.EditUndo();
+    EXPECT_EQ(Caption(w), saved + QStringLiteral(" *"));
+    form.FileSave();
+    EXPECT_EQ(Caption(w), saved);
+    form.EditRedo();
+    EXPECT_EQ(Caption(w), saved + QStringLiteral(" *"));
+    w.FormActivate(); // the caption rule applied again keeps the mark
+    EXPECT_EQ(Caption(w), saved + QStringLiteral(" *"));
+}
+
 TEST_F(Files, OpenedDiagramIsLaidOutUnmodifiedAndCaptionedWithItsPath)
 {
     const QString first = WriteDiagram(QStringLiteral("EINS.STR"), QStringLiteral("Erstes"), {"a", "b"}, true);
@@ -305,7 +330,7 @@ TEST_F(Files, FailedSaveKeepsTheOldFileAndTheWindowModified)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files); // nothing left behind
         EXPECT_TRUE(w.Document().IsModified());
         EXPECT_EQ(w.Document().FileDir + w.Document().FileName, path);
-        EXPECT_EQ(Caption(w), path);
+        EXPECT_EQ(Caption(w), path + QStringLiteral(" *")) << "still unsaved";
         EXPECT_EQ(Texts(w.Struktogramm()), texts);
     }
 

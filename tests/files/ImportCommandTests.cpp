@@ -25,7 +25,7 @@ TEST_F(Import, EachDiagramOfAProgramOpensInANewUnsavedWindow)
         const TDocument& doc = windows[i]->Document();
         EXPECT_EQ(doc.FileName, expected[i].name);
         EXPECT_EQ(doc.Title, expected[i].title);
-        EXPECT_EQ(Caption(*windows[i]), Path(QString::fromUtf8(expected[i].name)));
+        EXPECT_EQ(Caption(*windows[i]), Path(QString::fromUtf8(expected[i].name)) + QStringLiteral(" *"));
         EXPECT_FALSE(doc.HasFileName);
         EXPECT_TRUE(doc.IsModified()) << "closing asks to save it";
         EXPECT_GT(windows[i]->Struktogramm().Height, 0) << "laid out";
