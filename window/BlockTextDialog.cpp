@@ -182,7 +182,7 @@ void TEditDlg::StorePendingText()
 {
     Timer.stop();
     TMDIChild* w = EditingWindow();
-    if (!w || MemoLines(Memo->toPlainText()) == w->TextElement->Lines)
+    if (!w || StorableFieldLines(Memo->toPlainText()) == w->TextElement->Lines)
         return;
     StoreMemoText(*w->TextElement);
     w->Struktogramm().Layout();

@@ -16,6 +16,20 @@
 
 namespace {
 
+// Whether the element is part of the sequence, at any depth.
+bool Holds(const TStruktogramm& seq, const TElement* wanted)
+{
+    for (int i = 0; i < seq.Count(); ++i) {
+        const TElement& e = seq.At(i);
+        if (&e == wanted)
+            return true;
+        for (int c = 0; c < e.ChildCount(); ++c)
+            if (Holds(e.Child(c), wanted))
+                return true;
+    }
+    return false;
+}
+
 // Press and release closer than this in both directions (page units, 1 mm
 // on paper) select by click at the press point.
 constexpr Coord kClickDistance = 10;
@@ -128,7 +142,9 @@ void TMDIChild::InsertNewElement(std::unique_ptr<TElement> element, std::uint8_t
     ForgetElementPointers();
     doc_->Struktogramm->InsertElement(std::move(element), MovePoint, mode);
     host_.UpdateCommandStates();
-    if (host_.TextAfterInsertion()) {
+    // A point that reaches no sequence (a case without branches from a
+    // damaged file) inserts nothing: there is no new element to write.
+    if (host_.TextAfterInsertion() && Holds(*doc_->Struktogramm, inserted)) {
         // Its text is typed next; the insertion's undo step brings back the
         // diagram without it, text and all.
         TextElement = inserted;

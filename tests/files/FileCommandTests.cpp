@@ -428,7 +428,7 @@ TEST_F(Files, SaveAsOntoAFileAnotherWindowHoldsAsksAndLeavesThatWindowUnsaved)
     // The other window keeps its diagram, unsaved and without a file.
     EXPECT_TRUE(holder.Document().IsModified());
     EXPECT_FALSE(holder.Document().HasFileName);
-    EXPECT_EQ(Caption(holder), QStringLiteral("a.STR"));
+    EXPECT_EQ(Caption(holder), QStringLiteral("a.STR *"));
     EXPECT_EQ(Texts(holder.Struktogramm()), QStringList{"eins"});
     // Opening the file brings the window that wrote it.
     Activate(holder);
