@@ -522,7 +522,7 @@ ExportResult RenderPage(TDocument& doc, int dpi, PageImages& images)
     return Guarded([&]() { return RenderImages(doc, RecordPage(doc), dpi, images); });
 }
 
-ExportResult RenderSelection(TDocument& doc, const TStruktogramm& sequence, int dpi, PageImages& images)
+ExportResult RenderSelection(TDocument& doc, TStruktogramm& sequence, int dpi, PageImages& images)
 {
     return Guarded([&]() {
         LayOutAsPainted(doc);

@@ -96,4 +96,4 @@ ExportResult RenderPage(TDocument& doc, int dpi, PageImages& images);
 // The same for the selected elements of one of the document's sequences
 // alone: at nominal size, the box of their whole outlines without margin, no
 // title, comment or frame. The elements stay selected.
-ExportResult RenderSelection(TDocument& doc, const TStruktogramm& sequence, int dpi, PageImages& images);
+ExportResult RenderSelection(TDocument& doc, TStruktogramm& sequence, int dpi, PageImages& images);

@@ -3,12 +3,10 @@
 #include "NsdReader.h"
 #include "PythonReader.h"
 #include "StruktogReader.h"
-#include "persist/IoErrorText.h"
+#include "persist/DocumentFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <cerrno>
 
 namespace {
 
@@ -19,28 +17,7 @@ QString NativePath(const QString& path) { return QFileInfo(path).absoluteFilePat
 
 QByteArray ReadAll(const QString& path)
 {
-    const auto cannotOpen = [&](const QString& why) {
-        return DocumentError(QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2").arg(NativePath(path), why));
-    };
-    const QFileInfo info(path);
-    if (info.isDir())
-        throw cannotOpen(IoErrorText(EISDIR));
-    if (info.exists() && !info.isFile())
-        throw cannotOpen(IoErrorText(EACCES));
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        throw cannotOpen(IoErrorText(errno != 0 ? errno : EIO));
-    if (file.size() > kLargestFile)
-        throw DocumentError(QStringLiteral("Die Datei %1 ist zu groß zum Einlesen.").arg(NativePath(path)));
-    errno = 0;
-    const QByteArray bytes = file.read(kLargestFile + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw DocumentError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
-                                .arg(NativePath(path), IoErrorText(errno != 0 ? errno : EIO)));
-    if (bytes.size() > kLargestFile)
-        throw DocumentError(QStringLiteral("Die Datei %1 ist zu groß zum Einlesen.").arg(NativePath(path)));
-    return bytes;
+    return ReadInputFile(path, kLargestFile, QStringLiteral("Die Datei %1 ist zu groß zum Einlesen."));
 }
 
 QString Utf8(const QByteArray& bytes)

@@ -257,6 +257,21 @@ pf::Rect TDocument::PictureBox() const
     return box;
 }
 
+namespace {
+
+// An empty picture whose window is the box, drawn without filling behind lines.
+std::unique_ptr<pf::RecordingSurface> NewPicture(const pf::Rect& box)
+{
+    auto picture = std::make_unique<pf::RecordingSurface>();
+    picture->setMapMode(pf::MapMode::Anisotropic);
+    picture->setWindowOrg(box.left, box.top);
+    picture->setWindowExt(box.right - box.left, box.bottom - box.top);
+    picture->setBackgroundTransparent(true);
+    return picture;
+}
+
+} // namespace
+
 std::unique_ptr<pf::RecordingSurface> TDocument::RecordPicture(pf::Rect* box)
 {
     Struktogramm->DeselectAll();
@@ -267,11 +282,7 @@ std::unique_ptr<pf::RecordingSurface> TDocument::RecordPicture(pf::Rect* box)
     if (box)
         *box = pictureBox;
 
-    auto picture = std::make_unique<pf::RecordingSurface>();
-    picture->setMapMode(pf::MapMode::Anisotropic);
-    picture->setWindowOrg(pictureBox.left, pictureBox.top);
-    picture->setWindowExt(pictureBox.right - pictureBox.left, pictureBox.bottom - pictureBox.top);
-    picture->setBackgroundTransparent(true);
+    auto picture = NewPicture(pictureBox);
     DrawContent(*picture, FrameWidth, 1.0); // Scale is 1.0 here
     picture->setPen(pf::Pen{}); // the stock black pen
 
@@ -280,11 +291,11 @@ std::unique_ptr<pf::RecordingSurface> TDocument::RecordPicture(pf::Rect* box)
     return picture;
 }
 
-std::unique_ptr<pf::RecordingSurface> TDocument::RecordSelectionPicture(const TStruktogramm& sequence, pf::Rect* box)
+std::unique_ptr<pf::RecordingSurface> TDocument::RecordSelectionPicture(TStruktogramm& sequence, pf::Rect* box)
 {
     std::vector<TElement*> selected;
     for (int i = 0; i < sequence.Count(); ++i) {
-        TElement& e = const_cast<TStruktogramm&>(sequence).At(i);
+        TElement& e = sequence.At(i);
         if (e.Selected)
             selected.push_back(&e);
     }
@@ -300,11 +311,7 @@ std::unique_ptr<pf::RecordingSurface> TDocument::RecordSelectionPicture(const TS
     if (box)
         *box = pictureBox;
 
-    auto picture = std::make_unique<pf::RecordingSurface>();
-    picture->setMapMode(pf::MapMode::Anisotropic);
-    picture->setWindowOrg(pictureBox.left, pictureBox.top);
-    picture->setWindowExt(pictureBox.right - pictureBox.left, pictureBox.bottom - pictureBox.top);
-    picture->setBackgroundTransparent(true);
+    auto picture = NewPicture(pictureBox);
     StartElementDrawing(*picture);
     for (TElement* e : selected) {
         // Drawn as printed, without the selection's marks.

@@ -106,7 +106,7 @@ public:
     // size, without selection marks and without title, comment or frame, as
     // a picture whose window is the box of their whole outlines (no margin).
     // Nothing when none is selected. The elements stay selected.
-    std::unique_ptr<pf::RecordingSurface> RecordSelectionPicture(const TStruktogramm& sequence, pf::Rect* box);
+    std::unique_ptr<pf::RecordingSurface> RecordSelectionPicture(TStruktogramm& sequence, pf::Rect* box);
 
 private:
     // The page content in its one order: title and comment (in the surface's

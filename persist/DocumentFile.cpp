@@ -185,7 +185,7 @@ void ReadDocument(const QByteArray& bytes, TDocument& doc)
     SelectionOwner = nullptr; // it may have pointed into the sequence just replaced
 }
 
-void LoadDocumentFile(const QString& path, TDocument& doc)
+QByteArray ReadInputFile(const QString& path, qint64 largest, const QString& tooLarge)
 {
     const auto cannotOpen = [&](const QString& why) {
         return DocumentError(QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2").arg(NativePath(path), why));
@@ -202,14 +202,23 @@ void LoadDocumentFile(const QString& path, TDocument& doc)
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         throw cannotOpen(LastIoError());
-    if (file.size() > kLargestFile)
-        throw DocumentError(QStringLiteral("Die Datei %1 ist zu groß für ein Struktogramm.").arg(NativePath(path)));
+    if (file.size() > largest)
+        throw DocumentError(tooLarge.arg(NativePath(path)));
     errno = 0;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(largest + 1);
     if (file.error() != QFileDevice::NoError) {
         const QString why = LastIoError();
         throw DocumentError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(NativePath(path), why));
     }
+    if (bytes.size() > largest) // grown while it was read
+        throw DocumentError(tooLarge.arg(NativePath(path)));
+    return bytes;
+}
+
+void LoadDocumentFile(const QString& path, TDocument& doc)
+{
+    const QByteArray bytes =
+        ReadInputFile(path, kLargestFile, QStringLiteral("Die Datei %1 ist zu groß für ein Struktogramm."));
     try {
         ReadDocument(bytes, doc);
     } catch (const DocumentError& e) {

@@ -51,6 +51,11 @@ QByteArray WriteDocument(TDocument& doc);
 // MaxNestingDepth. Bytes after the diagram are ignored.
 void ReadDocument(const QByteArray& bytes, TDocument& doc);
 
+// The bytes of a file from outside (at most largest of them): refuses
+// folders, devices and pipes unread, and larger files with tooLarge (its %1
+// the file's path). Throws DocumentError with a message naming the file.
+QByteArray ReadInputFile(const QString& path, qint64 largest, const QString& tooLarge);
+
 // Reads the file, lays the diagram out and clears Modified; sets FileDir
 // (absolute, ending with '/'), FileName and HasFileName. Files over 64 MiB,
 // devices and pipes are refused unread. Error messages name the file.
