@@ -70,6 +70,12 @@ TEST_F(Sheet, ADiagramBeyondTheSheetIsMarkedUntilItIsFitted)
     EXPECT_TRUE(w.Document().IsModified());
     EXPECT_TRUE(StatusLine().isEmpty());
     EXPECT_NE(PixelAt(w, w.PageToClient(doc.PageWidthMM * 5, doc.PageHeightMM * 10)), QColor(Qt::red));
+
+    // One undo step brings the scale back, and the note with it.
+    form.EditUndo();
+    w.viewport()->repaint();
+    EXPECT_EQ(w.Document().Scale, 1.0);
+    EXPECT_EQ(StatusLine(), SheetOverflowMessage());
 }
 
 TEST_F(Sheet, FittingADiagramThatFitsAt100PercentGivesItThat)
