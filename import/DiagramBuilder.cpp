@@ -3,6 +3,7 @@
 #include "model/Case.h"
 #include "model/Decision.h"
 #include "model/Loops.h"
+#include "model/StorableText.h"
 #include "persist/DocumentFile.h"
 #include "persist/FieldLimits.h"
 
@@ -51,7 +52,7 @@ QString OneLine(const QString& text)
 std::unique_ptr<TElement> MakeSimple(ElementKind kind, const QStringList& lines)
 {
     auto e = CreateElement(kind);
-    e->Lines = lines;
+    e->Lines = StorableLines(lines);
     return e;
 }
 
@@ -78,7 +79,7 @@ std::unique_ptr<TElement> MakeIf(const QStringList& condition, std::unique_ptr<T
                                  std::unique_ptr<TStruktogramm> no)
 {
     auto d = std::make_unique<TIf>();
-    d->Lines = Capped(condition, QString());
+    d->Lines = StorableLines(Capped(condition, QString()));
     d->YesBranch = std::move(yes);
     d->NoBranch = std::move(no);
     return d;
@@ -88,7 +89,7 @@ std::unique_ptr<TElement> MakeLoop(ElementKind kind, const QStringList& text, st
 {
     auto e = CreateElement(kind);
     auto& loop = static_cast<TLoop&>(*e);
-    loop.Lines = kind == ElementKind::Endlos ? QStringList() : Capped(text, QString());
+    loop.Lines = kind == ElementKind::Endlos ? QStringList() : StorableLines(Capped(text, QString()));
     loop.Body = std::move(body);
     return e;
 }
@@ -97,8 +98,8 @@ std::unique_ptr<TElement> MakeCase(const QStringList& selector, const QStringLis
                                    std::vector<std::unique_ptr<TStruktogramm>> branches, bool hasOtherwise)
 {
     auto c = std::make_unique<TCase>();
-    c->Lines = Capped(selector, QString());
-    c->Labels = labels;
+    c->Lines = StorableLines(Capped(selector, QString()));
+    c->Labels = StorableLines(labels);
     if (branches.empty()) {
         branches.push_back(SequenceBuilder().Finish(QString()));
         c->Labels = QStringList{hasOtherwise ? QStringLiteral("sonst") : QString()};
@@ -122,8 +123,9 @@ std::unique_ptr<TDocument> MakeDocument(const QString& title, const QStringList&
                                         std::unique_ptr<TStruktogramm> diagram)
 {
     auto doc = std::make_unique<TDocument>();
-    doc->Title = OneLine(title);
-    doc->Comment = comment.mid(0, MaxCount);
+    // What the window shows of an imported text is what its file will hold.
+    doc->Title = StorableLine(OneLine(title));
+    doc->Comment = StorableLines(comment.mid(0, MaxCount));
     diagram->Left = doc->Struktogramm->Left;
     diagram->Top = doc->Struktogramm->Top;
     diagram->Modified = false;

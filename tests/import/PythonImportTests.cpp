@@ -155,6 +155,27 @@ TEST(PythonImport, LongTextsAreCutIntoLinesTheFileHolds)
     }
 }
 
+TEST(PythonImport, TextsHoldWhatTheFileHolds)
+{
+    // Characters a document file cannot hold arrive as it will save them.
+    TestContext ctx;
+    const ImportedDiagrams r = ReadPython(QStringLiteral("def f(x):\n"
+                                                         "    \"\"\"Prüft x \u2264 3.\"\"\"\n"
+                                                         "    if \u03B1 <= 3:\n"
+                                                         "        y = '\u6F22'\n"),
+                                          QStringLiteral("m"));
+    ASSERT_EQ(r.Diagrams.size(), 1u);
+    TDocument& doc = *r.Diagrams[0];
+    EXPECT_EQ(doc.Comment, QStringList{QStringLiteral("Prüft x ? 3.")});
+    const TElement& decision = doc.Struktogramm->At(0);
+    EXPECT_EQ(decision.Lines, QStringList{QStringLiteral("? <= 3")});
+
+    TDocument reread;
+    ReadDocument(WriteDocument(doc), reread);
+    EXPECT_EQ(reread.Comment, doc.Comment);
+    EXPECT_EQ(reread.Struktogramm->At(0).Lines, decision.Lines);
+}
+
 TEST(PythonImport, RefusesASyntaxErrorNamingItsLine)
 {
     TestContext ctx;
