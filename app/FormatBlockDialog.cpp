@@ -333,16 +333,8 @@ std::int16_t TFormatBlockDlg::FieldFontSize() const
 
 std::uint8_t TFormatBlockDlg::StyleFromBoxes() const
 {
-    std::uint8_t style = 0;
-    if (BoldBox->isChecked())
-        style |= FontRec::Bold;
-    if (ItalicBox->isChecked())
-        style |= FontRec::Italic;
-    if (UnderlineBox->isChecked())
-        style |= FontRec::Underline;
-    if (StrikeOutBox->isChecked())
-        style |= FontRec::StrikeOut;
-    return style;
+    return FontRec::StyleOf(BoldBox->isChecked(), ItalicBox->isChecked(), UnderlineBox->isChecked(),
+                            StrikeOutBox->isChecked());
 }
 
 void TFormatBlockDlg::SetStyleBoxes(std::uint8_t style)

@@ -1,4 +1,5 @@
 #include "CodeWriter.h"
+#include "PlainLine.h"
 
 #include "model/Case.h"
 #include "model/Decision.h"
@@ -31,10 +32,7 @@ QString TrueLiteral(CodeLanguage l)
 // Text in a comment of the language, on one line, unable to end it early.
 QString Comment(const QString& text, CodeLanguage l)
 {
-    QString line = text;
-    for (QChar& c : line)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QLatin1Char(' ');
+    QString line = ControlsAsSpaces(text);
     line = line.trimmed();
     switch (l) {
     case CodeLanguage::Python: return QStringLiteral("# ") + line;

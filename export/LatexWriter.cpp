@@ -1,4 +1,5 @@
 #include "LatexWriter.h"
+#include "PlainLine.h"
 
 #include "model/Case.h"
 #include "model/Decision.h"
@@ -145,10 +146,7 @@ private:
 // other control characters must go.
 QString CommentLine(const QString& text)
 {
-    QString line = text;
-    for (QChar& c : line)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QLatin1Char(' ');
+    QString line = ControlsAsSpaces(text);
     return QStringLiteral("% ") + line;
 }
 

@@ -1,4 +1,5 @@
 #include "TypstWriter.h"
+#include "PlainLine.h"
 
 #include "model/Case.h"
 #include "model/Decision.h"
@@ -32,10 +33,7 @@ bool StartsLikeKeyword(const QString& line)
 // characters as spaces; an empty text kept visible as a zero-width space.
 QString Plain(const QString& text)
 {
-    QString line = text;
-    for (QChar& c : line)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QLatin1Char(' ');
+    QString line = ControlsAsSpaces(text);
     line = line.trimmed();
     return line.isEmpty() ? QString(kShield) : line;
 }
@@ -149,10 +147,7 @@ private:
 
 QString CommentLine(const QString& text)
 {
-    QString line = text;
-    for (QChar& c : line)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QLatin1Char(' ');
+    QString line = ControlsAsSpaces(text);
     return QStringLiteral("// ") + line;
 }
 

@@ -11,6 +11,12 @@ struct FontRec {
     static constexpr std::uint8_t Underline = 4;
     static constexpr std::uint8_t StrikeOut = 8;
     static constexpr int MaxNameLength = 255;
+    // The style byte of the four attributes.
+    static constexpr std::uint8_t StyleOf(bool bold, bool italic, bool underline, bool strikeOut)
+    {
+        return static_cast<std::uint8_t>((bold ? Bold : 0) | (italic ? Italic : 0) | (underline ? Underline : 0) |
+                                         (strikeOut ? StrikeOut : 0));
+    }
 
     QString Name;            // face name, at most 255 characters
     std::int16_t Size = 0;   // points

@@ -114,15 +114,8 @@ FontRec FontChooserDialog::Chosen() const
         rec.Name = NameList->currentItem()->text().left(FontRec::MaxNameLength);
     if (sizeChanged_)
         rec.Size = static_cast<std::int16_t>(SizeEdit->value());
-    std::uint8_t style = 0;
-    if (BoldBox->isChecked())
-        style |= FontRec::Bold;
-    if (ItalicBox->isChecked())
-        style |= FontRec::Italic;
-    if (UnderlineBox->isChecked())
-        style |= FontRec::Underline;
-    if (StrikeOutBox->isChecked())
-        style |= FontRec::StrikeOut;
+    const std::uint8_t style = FontRec::StyleOf(BoldBox->isChecked(), ItalicBox->isChecked(),
+                                                UnderlineBox->isChecked(), StrikeOutBox->isChecked());
     rec.Style = static_cast<std::uint8_t>((rec.Style & ~kStyleBits) | style);
     return rec;
 }
