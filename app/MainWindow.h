@@ -78,6 +78,9 @@ public:
     bool EnableRecovery(const QString& folder);
     // Offers the copies a program that did not end properly left behind.
     void OfferRecovery();
+    // The program's start: the copies first, then the files named on the
+    // command line, so that a file both restored and named opens once.
+    void OpenAtStart(const QStringList& files);
     // Writes a copy of every diagram with changes not yet in its copy.
     void WriteRecoveryCopies();
     // The program's dialogs; the help buttons are connected to the help.

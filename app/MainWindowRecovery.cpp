@@ -155,6 +155,12 @@ void TMainForm::OfferRecovery()
     UpdateCommandStates();
 }
 
+void TMainForm::OpenAtStart(const QStringList& files)
+{
+    OfferRecovery();
+    OpenFiles(files);
+}
+
 void TMainForm::RestoreCopy(const RecoveredCopy& copy)
 {
     const QString caption = copy.Info.Caption.isEmpty() ? QFileInfo(copy.CopyPath).fileName() : copy.Info.Caption;

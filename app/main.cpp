@@ -69,9 +69,8 @@ int main(int argc, char** argv)
     for (const QString& arg : QCoreApplication::arguments().mid(1))
         if (!arg.startsWith(QLatin1Char('-')))
             files << arg;
-    mainForm.OpenFiles(files);
-    if (mainForm.EnableRecovery(RecoveryStore::DefaultFolder()))
-        QTimer::singleShot(0, &mainForm, &TMainForm::OfferRecovery);
+    mainForm.EnableRecovery(RecoveryStore::DefaultFolder());
+    QTimer::singleShot(0, &mainForm, [&mainForm, files] { mainForm.OpenAtStart(files); });
     app.exec();
     return 0;
 }

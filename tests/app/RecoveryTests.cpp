@@ -140,6 +140,25 @@ TEST_F(Recovery, ACopyLeftByACrashIsRestoredAndSavedToItsFile)
     EXPECT_TRUE(Copies().isEmpty());
 }
 
+TEST_F(Recovery, AFileBothRestoredAndNamedAtStartOpensOnce)
+{
+    const QString path = filesDir.filePath(QStringLiteral("a.STR"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(DiagramBytes(QStringLiteral("alt")));
+    }
+    LeaveCopiesOfADeadProgram(recoveryDir.path(), QStringLiteral("tot"), DiagramBytes(QStringLiteral("neu")),
+                              RecoveryInfo{path, path, QFileInfo(path).lastModified()});
+    ASSERT_TRUE(form.EnableRecovery(recoveryDir.path()));
+    questions.Answers = {pf::Answer::Yes};
+    form.OpenAtStart({path});
+    ASSERT_EQ(form.DiagramWindows().size(), 1u);
+    TMDIChild& w = *form.DiagramWindows().front();
+    EXPECT_TRUE(w.Document().IsModified());
+    EXPECT_EQ(AppScene::Texts(w.Struktogramm()), QStringList{QStringLiteral("neu")});
+}
+
 TEST_F(Recovery, SavingOverAFileChangedSinceTheCopyAsksFirst)
 {
     const QString path = filesDir.filePath(QStringLiteral("b.STR"));
